@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace zolvani::detail {
 
-struct DecimalValue {
-    double value;     // nearest double; +-infinity on overflow, a signed zero on underflow
-    bool outOfRange;  // the number lies beyond what a double holds
+enum class DecimalStatus { Read, NoNumber, OutOfRange };
+
+struct DecimalRead {
+    DecimalStatus status;
+    double value;        // nearest double; +-infinity on overflow, a signed zero on underflow
+    std::size_t length;  // bytes of `text` that the number takes
 };
 
-// Converts a number already checked by scanNumber (optional sign, digits with at most one
-// `separator`, optional exponent) to the nearest double.
-DecimalValue convertDecimal(std::string_view number, std::string_view separator);
+// Reads the number at the start of `text`: an optional + or -, digits with at most one "." (at
+// least one digit in all), an optional exponent (E or e, optional sign, digits). No blanks, inf,
+// nan or hexadecimal. Rounds to nearest with std::from_chars.
+DecimalRead readDecimal(std::string_view text);
 
 }  // namespace zolvani::detail

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace zolvani {
@@ -20,6 +21,8 @@ struct RuleCase {
     std::string typed;
     std::map<EntryField, std::string> expected;  // every field of the group, the typed one included
 };
+
+inline void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 inline std::string ruleCaseName(const RuleCase& c, const std::string& separator) {
     const char* locale = separator == "." ? "Dot" : separator == "," ? "Comma" : "Arabic";
