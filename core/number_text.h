@@ -13,8 +13,8 @@ enum class NumberError {
 
 class [[nodiscard]] ParseResult {
 public:
-    static ParseResult success(double value) { return ParseResult(value, NumberError::NotANumber, true); }
-    static ParseResult failure(NumberError error) { return ParseResult(0.0, error, false); }
+    static ParseResult success(double value) { return {value, NumberError::NotANumber, true}; }
+    static ParseResult failure(NumberError error) { return {0.0, error, false}; }
 
     bool ok() const { return ok_; }
     double value() const { return value_; }       // meaningful only when ok()

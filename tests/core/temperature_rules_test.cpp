@@ -22,6 +22,9 @@ const std::vector<RuleCase> TemperatureCases = {
      {{F::TxtCels, "37.7777777777778"}, {F::TxtFahr, "100"}, {F::TxtKel, "310.927777777778"}}},
     {"Fahr0", F::TxtFahr, "0",
      {{F::TxtCels, "-17.7777777777778"}, {F::TxtFahr, "0"}, {F::TxtKel, "255.372222222222"}}},
+    // Computed in extended precision, as x87 arithmetic would, Celsius would end in ...444.
+    {"FahrLastDigitOfDoublePrecision", F::TxtFahr, "9354.01",
+     {{F::TxtCels, "5178.89444444445"}, {F::TxtFahr, "9354.01"}, {F::TxtKel, "5452.04444444444"}}},
     {"Fahr98_6", F::TxtFahr, "98.6", {{F::TxtCels, "37"}, {F::TxtFahr, "98.6"}, {F::TxtKel, "310.15"}}},
     {"FahrAbsoluteZero", F::TxtFahr, "-459.67",
      {{F::TxtCels, "-273.15"}, {F::TxtFahr, "-459.67"}, {F::TxtKel, "0"}}},

@@ -1,0 +1,33 @@
+# Sourced by scripts/test: the builds and checks beyond the main build and its tests. Each step
+# is chained with && since scripts/test runs these where errexit does not apply.
+
+# Clang with AddressSanitizer and UndefinedBehaviorSanitizer, halting on the first report; the
+# same build holds the fuzz targets.
+zolvani_check_sanitized() {
+    local dir=$ZOLVANI_ROOT/build-sanitize
+    cmake -S "$ZOLVANI_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DZOLVANI_BENCH=OFF -DZOLVANI_FUZZ=ON -DZOLVANI_WARNINGS_AS_ERRORS=ON \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" &&
+    cmake --build "$dir" &&
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir "$dir" --output-on-failure --timeout 600
+}
+
+# The core and its tests as a 32-bit x86 program, run through user-mode emulation where the
+# kernel does not run such programs itself.
+zolvani_check_i686() {
+    local dir=$ZOLVANI_ROOT/build-i686
+    cmake -S "$ZOLVANI_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-linux.cmake" -DZOLVANI_WINDOW=OFF -DZOLVANI_BENCH=OFF \
+        -DZOLVANI_WARNINGS_AS_ERRORS=ON -DZOLVANI_GTEST_SOURCE=/usr/src/googletest &&
+    cmake --build "$dir" &&
+    ctest --test-dir "$dir" --output-on-failure --timeout 600
+}
+
+zolvani_check_tidy() {
+    local sources
+    sources=$(cd "$ZOLVANI_ROOT" && git ls-files -- 'core/*.cpp' 'window/*.cpp' 'resources/*.cpp' | sed "s|^|$ZOLVANI_ROOT/|") &&
+    # shellcheck disable=SC2086
+    run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
+}

@@ -1,0 +1,43 @@
+#include "caption_frame.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <utility>
+
+namespace zolvani {
+
+namespace {
+
+constexpr int CaptionIndent = 8;
+constexpr int CaptionPadding = 2;
+
+}  // namespace
+
+CaptionFrame::CaptionFrame(QString caption, const QFont& captionFont, QWidget* parent)
+    : QFrame(parent), caption_(std::move(caption)), captionFont_(captionFont) {
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CaptionFrame::setCaptionColour(const QColor& colour) {
+    captionColour_ = colour;
+    update();
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(captionFont_);
+    const int borderTop = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, borderTop, width(), height() - borderTop), palette(), true, 1);
+
+    const QRect captionArea(CaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * CaptionPadding,
+                            metrics.height());
+    painter.fillRect(captionArea, palette().color(backgroundRole()));
+    painter.setFont(captionFont_);
+    painter.setPen(captionColour_.isValid() ? captionColour_ : palette().color(QPalette::WindowText));
+    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+}  // namespace zolvani
