@@ -5,8 +5,9 @@
 // text; no field outside the rule's targets changed, and no field of another group.
 //
 // Input: a byte choosing the separator, then per press a byte giving the field (modulo 11) and,
-// in its higher part, whether a text is typed first, whether that text is raw bytes or built
-// from number-like pieces, and whether the key is Enter or the code in the next two bytes.
+// in its higher part, whether a text is typed first (a length byte, then its bytes), whether
+// that text is raw bytes or built from number-like pieces, and whether the key is Enter or the
+// code in the next two bytes.
 #include "field_store.h"
 #include "fuzz_check.h"
 #include "key_press.h"

@@ -12,12 +12,14 @@
 #include "number_text.h"
 #include "separators.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,11 +45,19 @@ constexpr std::size_t LongestText = 100'000;
     rest.remove_prefix(prefix.size());
     const std::string_view piece = rest.substr(0, static_cast<std::uint8_t>(input[2]));
     rest.remove_prefix(piece.size());
-    std::string text(prefix);
-    while (!piece.empty() && text.size() + piece.size() + rest.size() <= wanted) {
-        text += piece;
+    const std::size_t room = wanted > prefix.size() + rest.size() ? wanted - prefix.size() - rest.size() : 0;
+    const std::size_t repeated = piece.empty() ? 0 : room / piece.size() * piece.size();
+    std::string text(prefix.size() + repeated + rest.size(), '\0');
+    prefix.copy(text.data(), prefix.size());
+    // Lays down the piece once, then doubles the run of whole pieces written so far.
+    char* const run = text.data() + prefix.size();
+    std::size_t written = piece.copy(run, repeated);
+    while (written < repeated) {
+        const std::size_t more = std::min(written, repeated - written);
+        std::memcpy(run + written, run, more);
+        written += more;
     }
-    text += rest;
+    rest.copy(run + repeated, rest.size());
     return text;
 }
 
@@ -58,7 +68,12 @@ bool sameResult(const ParseResult& a, const ParseResult& b) {
 }
 
 [[clang::no_sanitize("coverage")]] std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, at + from.size())) {
+        ++count;
+    }
     std::string out;
+    out.reserve(text.size() - count * from.size() + count * to.size());
     std::size_t at = 0;
     for (std::size_t found = 0; (found = text.find(from, at)) != std::string_view::npos; at = found + from.size()) {
         out.append(text.substr(at, found - at));

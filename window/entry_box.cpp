@@ -6,11 +6,16 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
+#include <limits>
+
 namespace zolvani {
 
 EntryBox::EntryBox(EntryField field, QWidget* parent) : QLineEdit(parent), field_(field) {
     const std::string_view name = fieldName(field);
     setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    // QLineEdit would silently cut a longer paste at 32767 characters, and a cut number converts
+    // as a different number; the whole text must reach the conversion.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void EntryBox::showFailure(const QString& message) {

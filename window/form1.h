@@ -28,6 +28,7 @@ private:
     void entryKeyPressed(EntryField field, KeyCode keyCode);
     void exitClicked();
 
+    EntryBox* box(EntryField field) const;
     void addBox(QWidget* frame, EntryField field, const QRect& geometry, std::uint32_t colour,
                 Qt::Alignment alignment);
 

@@ -5,11 +5,11 @@
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 
 namespace startup {
@@ -70,7 +70,8 @@ std::vector<std::int64_t> enterResponses(ScreenWatch& screen, Window window, int
     const int kelvinRow = AnswerBoxes.height - AnswerBoxHeight;
     std::vector<std::int64_t> delays;
     for (int press = 0; press < presses; ++press) {
-        replaceText(display, numbers[press % std::size(numbers)]);
+        replaceText(display, numbers[static_cast<std::size_t>(press) % std::size(numbers)]);
+        // The program handles the typed digits and goes idle, so the Enter is timed on its own.
         sleepUs(20000);
         const std::vector<std::uint32_t> before = screen.pixels(window, AnswerBoxes);
         if (before.empty()) {

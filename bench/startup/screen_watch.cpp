@@ -32,7 +32,7 @@ ScreenWatch::ScreenWatch() : display_(XOpenDisplay(nullptr)) {
 ScreenWatch::~ScreenWatch() { XCloseDisplay(display_); }
 
 Window ScreenWatch::waitForMapped(const std::string& title, std::int64_t deadlineNs,
-                             const std::function<bool()>& gaveUp) {
+                                  const std::function<bool()>& gaveUp) {
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     for (;;) {
         while (XPending(display_) > 0) {

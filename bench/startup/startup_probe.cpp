@@ -13,12 +13,15 @@
 #include "screen_watch.h"
 
 #include <sys/wait.h>
-#include <time.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,9 +79,9 @@ bool bannerPainted(ScreenWatch& screen, Window window) {
 
 [[noreturn]] void giveUp(const Child& child, const char* what, int timeoutSeconds) {
     if (childEnded(child)) {
-        std::fprintf(stderr, "startup_probe: the program ended before %s\n", what);
+        std::fprintf(stderr, "startup_probe: the program ended before it %s\n", what);
     } else {
-        std::fprintf(stderr, "startup_probe: no %s within %d s\n", what, timeoutSeconds);
+        std::fprintf(stderr, "startup_probe: the program had not %s within %d s\n", what, timeoutSeconds);
         endChild(child, timeoutSeconds);
     }
     std::exit(2);
@@ -97,11 +100,11 @@ int main(int argc, char* argv[]) {
     const Window window = screen.waitForMapped(options.title, deadlineNs, [&] { return childEnded(child); });
     const std::int64_t mappedNs = monotonicNs();
     if (window == None) {
-        giveUp(child, "mapped window", options.timeoutSeconds);
+        giveUp(child, "mapped its window", options.timeoutSeconds);
     }
     while (!bannerPainted(screen, window)) {
         if (childEnded(child) || monotonicNs() > deadlineNs) {
-            giveUp(child, "painted banner", options.timeoutSeconds);
+            giveUp(child, "painted its banner", options.timeoutSeconds);
         }
         const timespec pause{0, 500000};
         nanosleep(&pause, nullptr);

@@ -9,47 +9,21 @@ close_window=$2
 title='Zolvani Version 1.01'
 exit_button_centre=(528 224)  # the button's middle, in window coordinates
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-pass() { echo "ok: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/sessions.sh"
 
-for tool in Xvfb xdotool xclip xprop; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xvfb, xdotool, xclip and x11-utils)"
+for tool in xdotool xclip xprop; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xdotool, xclip and x11-utils)"
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
+    session_end
 }
 trap cleanup EXIT
+work=$session_work
 
-# Runs a command every tenth of a second until it succeeds, for at most $1 seconds.
-poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
-# Xvfb picks a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-poll 30 test -s "$work/display" || {
-    cat "$work/xvfb.log" >&2
-    fail "Xvfb did not start"
-}
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_xvfb
 
 window=""
 find_window() {

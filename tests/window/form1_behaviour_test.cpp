@@ -1,5 +1,6 @@
 #include "entry_box.h"
 #include "form1.h"
+#include "form1_boxes.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -11,17 +12,14 @@
 #include <QToolTip>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using zolvani::AllEntryFields;
 using zolvani::EntryBox;
 using zolvani::EntryField;
 using zolvani::Form1;
-
-using BoxTexts = std::map<QString, QString>;
-Q_DECLARE_METATYPE(BoxTexts)
 
 namespace {
 
@@ -63,6 +61,7 @@ private slots:
     void failedLaterStepKeepsTheEarlierWrite();
     void programKeepsRunningAfterBadInput();
     void exitClickEndsTheProgramWithStatusZero();
+    void spaceOnExitReachedByTabEndsTheProgram();
     void closingTheWindowEndsTheProgram();
     void onlyTheTwelveEventsAreBound();
 
@@ -102,21 +101,13 @@ void Form1BehaviourTest::cleanup() {
 
 EntryBox* Form1BehaviourTest::box(const QString& name) const { return form_->findChild<EntryBox*>(name); }
 
-EntryBox* Form1BehaviourTest::box(EntryField field) const {
-    const std::string_view name = zolvani::fieldName(field);
-    return box(QString::fromUtf8(name.data(), qsizetype(name.size())));
-}
+EntryBox* Form1BehaviourTest::box(EntryField field) const { return findBox(*form_, field); }
 
 QPushButton* Form1BehaviourTest::exitButton() const { return form_->findChild<QPushButton*>(QStringLiteral("exit")); }
 
-// Texts are written here with "."; the program reads and writes the locale's separator.
-QString Form1BehaviourTest::local(QString dotted) const { return dotted.replace(QLatin1Char('.'), separator_); }
+QString Form1BehaviourTest::local(QString dotted) const { return withSeparator(std::move(dotted), separator_); }
 
-void Form1BehaviourTest::fillWithMarkers() {
-    for (EntryField field : AllEntryFields) {
-        box(field)->setText(QStringLiteral("marker ") + box(field)->objectName());
-    }
-}
+void Form1BehaviourTest::fillWithMarkers() { markAllBoxes(*form_); }
 
 void Form1BehaviourTest::typeAndPressEnter(EntryBox* target, const QString& text) {
     target->setFocus();
@@ -125,13 +116,7 @@ void Form1BehaviourTest::typeAndPressEnter(EntryBox* target, const QString& text
     QTest::keyClick(target, Qt::Key_Return);
 }
 
-BoxTexts Form1BehaviourTest::texts() const {
-    BoxTexts all;
-    for (EntryField field : AllEntryFields) {
-        all[box(field)->objectName()] = box(field)->text();
-    }
-    return all;
-}
+BoxTexts Form1BehaviourTest::texts() const { return boxTexts(*form_); }
 
 // Runs the real event loop as the program does, `action` first; gives the loop's exit status,
 // StillRunning when nothing ended it, or Hung when it did not come back.
@@ -258,8 +243,7 @@ void Form1BehaviourTest::oneEnterRunsOneRule() {
 void Form1BehaviourTest::typingWithoutEnterConvertsNothing_data() {
     QTest::addColumn<QString>("name");
     for (EntryField field : AllEntryFields) {
-        const std::string_view name = zolvani::fieldName(field);
-        QTest::newRow(name.data()) << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QTest::newRow(zolvani::fieldName(field).data()) << boxName(field);
     }
 }
 
@@ -365,6 +349,17 @@ void Form1BehaviourTest::programKeepsRunningAfterBadInput() {
 void Form1BehaviourTest::exitClickEndsTheProgramWithStatusZero() {
     fillWithMarkers();
     const int status = runEventLoop([this] { QTest::mouseClick(exitButton(), Qt::LeftButton); });
+    QCOMPARE(status, 0);
+}
+
+// Keyboard alone: Tab reaches the button, and Space, the key that presses a focused button, exits.
+void Form1BehaviourTest::spaceOnExitReachedByTabEndsTheProgram() {
+    fillWithMarkers();
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), exitButton());
+    const int status = runEventLoop([this] { QTest::keyClick(exitButton(), Qt::Key_Space); });
     QCOMPARE(status, 0);
 }
 

@@ -1,0 +1,21 @@
+# The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` installs.
+set(ZOLVANI_PACKAGE_MAINTAINER "Zolvani developers <maintainers@zolvani.invalid>" CACHE STRING
+    "The Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zolvani)
+set(CPACK_PACKAGE_VERSION ${ZOLVANI_PRODUCT_VERSION_TEXT})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${ZOLVANI_SUMMARY}")
+set(CPACK_PACKAGE_DESCRIPTION "${ZOLVANI_FILE_DESCRIPTION}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZOLVANI_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# dpkg-shlibdeps finds the packages of the libraries that zolva101 links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, out of the linker's sight: without one there is no
+# window. Wayland sessions want the wayland plugin, and the window's stand-in faces fit its layout.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-comic-neue")
+include(CPack)
