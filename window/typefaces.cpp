@@ -1,5 +1,6 @@
 #include "typefaces.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zolvani {
@@ -7,8 +8,10 @@ namespace zolvani {
 namespace {
 
 QFont requestedFont(const QString& family, const QString& standIn, qreal pointSize) {
-    QFont font;
-    font.setFamilies({family, standIn});
+    // Only an installed family goes into the font: for a family it lacks, the toolkit works out
+    // fontconfig's whole fallback list before it tries the next name, which doubles the cost of each
+    // font's first use.
+    QFont font(QFontDatabase::styles(family).isEmpty() ? standIn : family);
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;

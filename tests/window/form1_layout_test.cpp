@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -194,29 +195,32 @@ void Form1LayoutTest::control() {
 
 void Form1LayoutTest::requestedFont_data() {
     QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("standIn");
     QTest::addColumn<qreal>("points");
 
     const QString sans = QStringLiteral("MS Sans Serif");
-    QTest::newRow("exit") << QStringLiteral("DomCasual") << 14.25;
+    const QString sansStandIn = QStringLiteral("Liberation Sans");
+    QTest::newRow("exit") << QStringLiteral("DomCasual") << QStringLiteral("Comic Neue") << 14.25;
     for (const char* frame : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
-        QTest::newRow(frame) << sans << 12.0;
+        QTest::newRow(frame) << sans << sansStandIn << 12.0;
     }
     for (const char* label : {"txtMilliter", "txtLiters", "Pounds", "gram", "kilogr", "Label8", "Label7", "Label6",
                               "Label4", "Label3", "Label2"}) {
-        QTest::newRow(label) << sans << 9.75;
+        QTest::newRow(label) << sans << sansStandIn << 9.75;
     }
-    QTest::newRow("Label1") << sans << 12.0;
+    QTest::newRow("Label1") << sans << sansStandIn << 12.0;
 }
 
 void Form1LayoutTest::requestedFont() {
     QFETCH(QString, family);
+    QFETCH(QString, standIn);
     QFETCH(qreal, points);
 
     QWidget* widget = widgetNamed(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget != nullptr);
     auto* frame = qobject_cast<CaptionFrame*>(widget);
     const QFont font = frame != nullptr ? frame->captionFont() : widget->font();
-    QCOMPARE(font.family(), family);
+    QCOMPARE(font.family(), QFontDatabase::styles(family).isEmpty() ? standIn : family);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic());
