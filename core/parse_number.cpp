@@ -37,26 +37,29 @@ ParseResult ParseNumber(std::string_view text, std::string_view decimalSeparator
     if (decimalSeparator == ".") {
         return readWhole(number);
     }
-    // Where the separator is something else a "." is no decimal point, and the reader below
-    // knows only ".": refuse it, then put "." in the separator's place.
-    if (number.find('.') != std::string_view::npos) {
-        return ParseResult::failure(NumberError::NotANumber);
-    }
-    const std::size_t at = number.find(decimalSeparator);
-    if (at == std::string_view::npos) {
-        return readWhole(number);
-    }
-    const std::size_t length = number.size() - decimalSeparator.size() + 1;
+    // Where the separator is something else a "." is no decimal point, and the reader below knows
+    // only ".": copy the text with "." in the separator's place, refusing a "." of its own.
     std::array<char, 64> small;
     std::string large;
     char* dotted = small.data();
-    if (length > small.size()) {
-        large.resize(length);
+    if (number.size() > small.size()) {
+        large.resize(number.size());
         dotted = large.data();
     }
-    number.copy(dotted, at);
-    dotted[at] = '.';
-    number.copy(dotted + at + 1, std::string_view::npos, at + decimalSeparator.size());
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < number.size();) {
+        const char c = number[i];
+        if (c == '.') {
+            return ParseResult::failure(NumberError::NotANumber);
+        }
+        if (c == decimalSeparator.front() && number.substr(i, decimalSeparator.size()) == decimalSeparator) {
+            dotted[length++] = '.';
+            i += decimalSeparator.size();
+        } else {
+            dotted[length++] = c;
+            ++i;
+        }
+    }
     return readWhole(std::string_view(dotted, length));
 }
 
