@@ -1,4 +1,3 @@
-#include "font_configuration.h"
 #include "form1.h"
 #include "platform_check.h"
 #include "toolkit_start.h"
@@ -38,7 +37,6 @@ int main(int, char*[]) {
     // the command line, a toolkit option included, changes what it does.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
-    zolvani::loadFontConfiguration();
     zolvani::holdToolkitMessages(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     zolvani::releaseToolkitMessages();
