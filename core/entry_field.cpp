@@ -2,23 +2,6 @@
 
 namespace zolvani {
 
-std::string_view fieldName(EntryField field) {
-    switch (field) {
-    case EntryField::TxtCels: return "TxtCels";
-    case EntryField::TxtFahr: return "TxtFahr";
-    case EntryField::TxtKel: return "TxtKel";
-    case EntryField::txtMeters: return "txtMeters";
-    case EntryField::txtCentim: return "txtCentim";
-    case EntryField::txtMillim: return "txtMillim";
-    case EntryField::txtkilogr: return "txtkilogr";
-    case EntryField::txtgram: return "txtgram";
-    case EntryField::txtpounds: return "txtpounds";
-    case EntryField::txtliter: return "txtliter";
-    case EntryField::txtmillit: return "txtmillit";
-    }
-    return {};
-}
-
 Group groupOf(EntryField field) {
     switch (field) {
     case EntryField::TxtCels:

@@ -34,7 +34,22 @@ inline constexpr std::array<EntryField, EntryFieldCount> AllEntryFields = {
 constexpr std::size_t indexOf(EntryField field) { return static_cast<std::size_t>(field); }
 
 // The field's name exactly as the window declares its box ("TxtCels", "txtMeters", ...).
-std::string_view fieldName(EntryField field);
+constexpr std::string_view fieldName(EntryField field) {
+    switch (field) {
+    case EntryField::TxtCels: return "TxtCels";
+    case EntryField::TxtFahr: return "TxtFahr";
+    case EntryField::TxtKel: return "TxtKel";
+    case EntryField::txtMeters: return "txtMeters";
+    case EntryField::txtCentim: return "txtCentim";
+    case EntryField::txtMillim: return "txtMillim";
+    case EntryField::txtkilogr: return "txtkilogr";
+    case EntryField::txtgram: return "txtgram";
+    case EntryField::txtpounds: return "txtpounds";
+    case EntryField::txtliter: return "txtliter";
+    case EntryField::txtmillit: return "txtmillit";
+    }
+    return {};
+}
 
 Group groupOf(EntryField field);
 

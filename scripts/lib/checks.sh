@@ -27,7 +27,7 @@ zolvani_check_i686() {
 
 zolvani_check_tidy() {
     local sources
-    sources=$(cd "$ZOLVANI_ROOT" && git ls-files -- 'core/*.cpp' 'window/*.cpp' 'resources/*.cpp' | sed "s|^|$ZOLVANI_ROOT/|") &&
+    sources=$(cd "$ZOLVANI_ROOT" && git ls-files -- 'core/*.cpp' 'form/*.cpp' 'qt/*.cpp' 'win32/*.cpp' 'resources/*.cpp' | sed "s|^|$ZOLVANI_ROOT/|") &&
     # shellcheck disable=SC2086
     run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
 }

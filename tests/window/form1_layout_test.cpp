@@ -46,7 +46,7 @@ private slots:
     void entryBoxesKeepTheDefaultFont();
     void onlyLabel2HasABorder_data();
     void onlyLabel2HasABorder();
-    void onlyFrame3HasACaptionColour();
+    void frameCaptionsAreBlack();
     void framesCoverTheBannersLastRow_data();
     void framesCoverTheBannersLastRow();
     void controlsInsideFramesInDeclaredOrder_data();
@@ -285,10 +285,10 @@ void Form1LayoutTest::onlyLabel2HasABorder() {
     }
 }
 
-void Form1LayoutTest::onlyFrame3HasACaptionColour() {
+void Form1LayoutTest::frameCaptionsAreBlack() {
+    // Frame3's caption is black by its own setting, the others by the classic window-text colour.
     for (CaptionFrame* frame : form_->findChildren<CaptionFrame*>()) {
-        const bool isFrame3 = frame->objectName() == QLatin1String("Frame3");
-        QCOMPARE(frame->captionColour(), isFrame3 ? QColor(Qt::black) : QColor());
+        QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 }
 

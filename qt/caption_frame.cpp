@@ -21,11 +21,6 @@ CaptionFrame::CaptionFrame(QString caption, const QFont& captionFont, QWidget* p
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CaptionFrame::setCaptionColour(const QColor& colour) {
-    captionColour_ = colour;
-    update();
-}
-
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(captionFont_);
@@ -36,7 +31,7 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
                             metrics.height());
     painter.fillRect(captionArea, palette().color(backgroundRole()));
     painter.setFont(captionFont_);
-    painter.setPen(captionColour_.isValid() ? captionColour_ : palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 

@@ -10,8 +10,8 @@ class QPaintEvent;
 namespace zolvani {
 
 // A filled frame that groups controls under a caption drawn along its top edge, breaking the
-// etched border there. The caption's font and colour are the frame's own: the controls inside
-// keep their own fonts and colours. It never takes the focus.
+// etched border there, in the frame's own font and its palette's window-text colour; the controls
+// inside keep their own fonts and colours. It never takes the focus.
 class CaptionFrame : public QFrame {
     Q_OBJECT
 
@@ -21,17 +21,12 @@ public:
     QString caption() const { return caption_; }
     QFont captionFont() const { return captionFont_; }
 
-    // An invalid colour, the default, draws the caption in the palette's window-text colour.
-    QColor captionColour() const { return captionColour_; }
-    void setCaptionColour(const QColor& colour);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
     QFont captionFont_;
-    QColor captionColour_;
 };
 
 }  // namespace zolvani

@@ -6,18 +6,19 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <string>
-
-class QRect;
 
 namespace zolvani {
 
 class EntryBox;
 
-// The converter's one window: a banner, four coloured frames holding a box and a unit label per
-// unit, and the Exit button. Enter in a box converts its value into the other units of its group;
-// Exit ends the program.
+namespace form {
+struct ControlDescription;
+}
+
+// The converter's one window, built from its description (form/form1_description.h): a banner,
+// four coloured frames holding a box and a unit label per unit, and the Exit button. Enter in a
+// box converts its value into the other units of its group; Exit ends the program.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -28,9 +29,8 @@ private:
     void entryKeyPressed(EntryField field, KeyCode keyCode);
     void exitClicked();
 
+    QWidget* addControl(const form::ControlDescription& control, QWidget* container);
     EntryBox* box(EntryField field) const;
-    void addBox(QWidget* frame, EntryField field, const QRect& geometry, std::uint32_t colour,
-                Qt::Alignment alignment);
 
     std::array<EntryBox*, EntryFieldCount> boxes_{};
     // The user's decimal separator, read once at start-up from Qt's own locale data, which follows
