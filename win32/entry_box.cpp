@@ -1,6 +1,7 @@
 #include "entry_box.h"
 
 #include "character_code.h"
+#include "failure_balloon.h"
 
 #include <commctrl.h>
 
@@ -18,13 +19,14 @@ bool isEnterOrEscape(const MSG* message) {
 }  // namespace
 
 EntryBox::EntryBox(HWND parent, EntryField field, bool alignsRight, int controlId, HINSTANCE instance,
-                   KeyPressed keyPressed)
+                   FailureBalloon& failureBalloon, KeyPressed keyPressed)
     : edit_(CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL |
                                 (alignsRight ? ES_RIGHT : ES_LEFT),
                             0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance,
                             nullptr)),
       field_(field),
+      failureBalloon_(failureBalloon),
       keyPressed_(std::move(keyPressed)) {
     // Zero lifts the limit to the most the control holds: a pasted number is never cut short and
     // converted as a different one.
@@ -40,8 +42,7 @@ EntryBox::~EntryBox() {
 
 void EntryBox::showFailure(const std::wstring& message) const {
     MessageBeep(MB_OK);
-    EDITBALLOONTIP tip{sizeof tip, L"", message.c_str(), TTI_NONE};
-    SendMessageW(edit_, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+    failureBalloon_.show(edit_, message);
 }
 
 LRESULT EntryBox::characterTyped(WPARAM character, LPARAM lParam) {
@@ -70,7 +71,7 @@ LRESULT CALLBACK EntryBox::subclassProcedure(HWND edit, UINT message, WPARAM wPa
         break;
     case WM_KEYDOWN:
         // Whatever the user types next makes an earlier failure message stale.
-        SendMessageW(edit, EM_HIDEBALLOONTIP, 0, 0);
+        self->failureBalloon_.hide();
         break;
     case WM_CHAR: return self->characterTyped(wParam, lParam);
     default: break;

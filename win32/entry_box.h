@@ -13,18 +13,21 @@ namespace zolvani::win32 {
 // An entry box: a single-line EDIT control with no length limit that hands each character
 // message to `keyPressed` before the control applies it. Enter and Escape stay in the box, so the
 // dialog keys never turn them into a click on a button.
+class FailureBalloon;
+
 class EntryBox {
 public:
     using KeyPressed = std::function<void(EntryField, KeyCode)>;
 
-    EntryBox(HWND parent, EntryField field, bool alignsRight, int controlId, HINSTANCE instance, KeyPressed keyPressed);
+    EntryBox(HWND parent, EntryField field, bool alignsRight, int controlId, HINSTANCE instance,
+             FailureBalloon& failureBalloon, KeyPressed keyPressed);
     EntryBox(const EntryBox&) = delete;
     EntryBox& operator=(const EntryBox&) = delete;
     ~EntryBox();
 
     HWND handle() const { return edit_; }
 
-    // Beeps and shows `message` in a balloon at the box; the next key in the box takes it away.
+    // Beeps and shows `message` in the balloon at the box; the next key in the box takes it away.
     void showFailure(const std::wstring& message) const;
 
 private:
@@ -34,6 +37,7 @@ private:
 
     HWND edit_;
     EntryField field_;
+    FailureBalloon& failureBalloon_;
     KeyPressed keyPressed_;
 };
 

@@ -4,6 +4,7 @@
 #include "caption_frame.h"
 #include "display_scale.h"
 #include "entry_box.h"
+#include "failure_balloon.h"
 #include "failure_tip.h"
 #include "flat_border.h"
 #include "form1_description.h"
@@ -81,6 +82,7 @@ Form1::Form1(HINSTANCE instance) : decimalSeparator_(userDecimalSeparator()) {
     background_ = CreateSolidBrush(form::paintedColour(description().background));
     window_ = CreateWindowExW(WindowExtendedStyle, ClassName, utf16FromUtf8(description().caption).c_str(),
                               WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    failureBalloon_ = std::make_unique<FailureBalloon>(window_, instance);
     createControls(instance);
     stackControls();
     const unsigned dpi = dpiOfWindow(window_);
@@ -139,7 +141,7 @@ void Form1::createControls(HINSTANCE instance) {
             break;
         case form::ControlKind::EntryBox: {
             auto box = std::make_unique<EntryBox>(container, *control.field, control.alignment == form::Alignment::Right,
-                                                  id, instance,
+                                                  id, instance, *failureBalloon_,
                                                   [this](EntryField field, KeyCode code) { entryKeyPressed(field, code); });
             created = box->handle();
             boxHandles_[indexOf(*control.field)] = created;
@@ -185,6 +187,17 @@ void Form1::layOut(unsigned dpi, POINT outerTopLeft) {
     const RECT outer = outerRectForClient(size, WindowStyle, WindowExtendedStyle, dpi);
     SetWindowPos(window_, nullptr, outerTopLeft.x, outerTopLeft.y, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame's real thickness can differ from the estimate (a frame still drawn at the old dots
+    // per inch, a theme's metrics): correct the size by what the client area really got.
+    RECT client;
+    RECT window;
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &window);
+    if (client.right != size.right || client.bottom != size.bottom) {
+        SetWindowPos(window_, nullptr, 0, 0, window.right - window.left + size.right - client.right,
+                     window.bottom - window.top + size.bottom - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 HBRUSH Form1::coloursOf(HDC dc, HWND control) const {
@@ -213,6 +226,7 @@ void Form1::exitClicked() { DestroyWindow(window_); }
 void Form1::windowActivated(WPARAM activation) {
     // As a dialog does: the focus goes back where it was when the user returns to the window.
     if (LOWORD(activation) == WA_INACTIVE) {
+        failureBalloon_->hide();
         const HWND focus = GetFocus();
         if (focus != nullptr && IsChild(window_, focus)) {
             focus_ = focus;
@@ -267,6 +281,12 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_ACTIVATE: windowActivated(wParam); return 0;
+    case WM_MOVE:
+        // A balloon would stay behind at the old place; the window gets WM_MOVE while it is built.
+        if (failureBalloon_ != nullptr) {
+            failureBalloon_->hide();
+        }
+        break;
     case WM_DPICHANGED: dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;

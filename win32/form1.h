@@ -12,6 +12,7 @@
 namespace zolvani::win32 {
 
 class EntryBox;
+class FailureBalloon;
 
 // The converter's one window, built from its description (form/form1_description.h) out of the
 // platform's own controls: a banner, four coloured frames holding a box and a unit label per unit,
@@ -54,6 +55,7 @@ private:
     std::array<HWND, ControlCount> controls_{};
     std::array<HFONT, ControlCount> fonts_{};
     std::array<HBRUSH, ControlCount> brushes_{};
+    std::unique_ptr<FailureBalloon> failureBalloon_;
     std::array<std::unique_ptr<EntryBox>, EntryFieldCount> boxes_;
     std::array<HWND, EntryFieldCount> boxHandles_{};
     // The user's decimal separator, read once at start-up from the regional settings.
