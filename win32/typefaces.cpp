@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -41,7 +43,7 @@ bool isInstalled(std::wstring_view face) {
     return found;
 }
 
-std::wstring installedFace(std::string_view family) {
+std::wstring lookUpInstalledFace(std::string_view family) {
     std::wstring asked = utf16FromUtf8(family);
     if (isInstalled(asked)) {
         return asked;
@@ -58,6 +60,17 @@ std::wstring installedFace(std::string_view family) {
     }
     // Nothing of the role is installed: the font mapper picks the nearest face to the name.
     return asked;
+}
+
+// Asking the font system is slow, and every control asks again when the window moves to another
+// monitor: each family is looked up once.
+const std::wstring& installedFace(std::string_view family) {
+    static std::map<std::string, std::wstring, std::less<>> faces;
+    auto found = faces.find(family);
+    if (found == faces.end()) {
+        found = faces.emplace(std::string(family), lookUpInstalledFace(family)).first;
+    }
+    return found->second;
 }
 
 }  // namespace

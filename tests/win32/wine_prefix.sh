@@ -13,6 +13,10 @@ wine_prefix_start() {  # prefix folder
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         DISPLAY= timeout 120 "$wine64" wineboot --init >/dev/null 2>&1 || fail "could not set up the Wine prefix $WINEPREFIX"
+        # With no window manager on the display, Wine would wait two seconds for one each time a
+        # window goes away; windows that no manager looks after go at once.
+        DISPLAY= "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+            fail "could not set up the Wine prefix $WINEPREFIX"
         timeout 60 "$wineserver" -w || true
     fi
 }
