@@ -1,6 +1,9 @@
 // The floor for zolva101's start-up: a bare Qt Widgets window holding the same 28 controls at the
-// same places, sizes, colours and fonts, built from stock widgets with no behaviour at all. What
-// it costs to start, paint and hold is what any Qt Widgets window of this size costs.
+// same places, sizes, colours and fonts, read from the same description, but built from stock
+// widgets with no behaviour at all. What it costs to start, paint and hold is what any Qt Widgets
+// window of this size costs.
+#include "form1_description.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
@@ -9,105 +12,72 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include <cstdint>
-#include <iterator>
+#include <map>
 
 namespace {
 
-enum class Kind { Button, Frame, Box, Label, BorderedLabel };
+using zolvani::form::pixelsFromTwips;
 
-constexpr int InWindow = -1;
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
 
-// Pixels at 96 dots per inch; colours 0xRRGGBB; a size of 0 points keeps the default font.
-struct Control {
-    Kind kind;
-    int parent;  // index of the frame in this table, or InWindow
-    const char* caption;
-    int left, top, width, height;
-    std::uint32_t rgb;
-    qreal points;
-    Qt::Alignment align;
-};
-
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment LabelRight = Qt::AlignRight | Qt::AlignTop;
-
-// The banner comes first so that the frames, made later, cover its lowest row.
-constexpr Control Controls[] = {
-    {Kind::Label, InWindow, "Zolvani Version 1.01", 88, 0, 433, 25, 0xFF0000, 12, Qt::AlignHCenter | Qt::AlignTop},
-    {Kind::Button, InWindow, "   Exit  Program", 488, 200, 81, 49, 0xFFFFFF, 14.25, {}},
-    {Kind::Frame, InWindow, "Volume", 192, 184, 233, 129, 0x808000, 12, {}},
-    {Kind::Box, 2, nullptr, 80, 80, 49, 19, 0xFF0000, 0, Left},
-    {Kind::Box, 2, nullptr, 80, 40, 49, 19, 0xC0C0C0, 0, Left},
-    {Kind::Label, 2, "Milliliters", 8, 80, 51, 16, 0xFF0000, 9.75, LabelRight},
-    {Kind::Label, 2, "Liters", 24, 40, 32, 16, 0xC0C0C0, 9.75, LabelRight},
-    {Kind::Frame, InWindow, "Mass", 424, 24, 193, 121, 0xC0C0FF, 12, {}},
-    {Kind::Box, 7, nullptr, 120, 80, 49, 19, 0x008080, 0, Left},
-    {Kind::Box, 7, nullptr, 120, 56, 49, 19, 0x80FFFF, 0, Left},
-    {Kind::Box, 7, nullptr, 120, 32, 49, 19, 0x800080, 0, Left},
-    {Kind::Label, 7, "Pounds", 32, 80, 46, 16, 0x008080, 9.75, LabelRight},
-    {Kind::Label, 7, "Grams", 32, 56, 40, 16, 0x80FFFF, 9.75, LabelRight},
-    {Kind::Label, 7, "Kilograms", 16, 32, 60, 16, 0x800080, 9.75, LabelRight},
-    {Kind::Frame, InWindow, "Length", 200, 24, 217, 121, 0x00FF00, 12, {}},
-    {Kind::Box, 14, nullptr, 120, 96, 57, 19, 0xFFFFC0, 0, Left},
-    {Kind::Box, 14, nullptr, 120, 64, 57, 19, 0x00FFFF, 0, Left},
-    {Kind::Box, 14, nullptr, 120, 32, 57, 19, 0xC0FFFF, 0, Left},
-    {Kind::Label, 14, "Meters", 40, 32, 41, 16, 0xC0FFFF, 9.75, LabelRight},
-    {Kind::Label, 14, "Millimeters", 16, 96, 64, 16, 0xFFFFC0, 9.75, LabelRight},
-    {Kind::Label, 14, "Centimeters", 8, 64, 71, 16, 0x00FFFF, 9.75, LabelRight},
-    {Kind::Frame, InWindow, "Temperature", 0, 24, 193, 121, 0x0000FF, 12, {}},
-    {Kind::Box, 21, nullptr, 112, 96, 49, 21, 0xFF00FF, 0, Left},
-    {Kind::Box, 21, nullptr, 112, 64, 49, 21, 0xFFFF80, 0, Right},
-    {Kind::Box, 21, nullptr, 112, 32, 49, 21, 0xFFFF00, 0, Right},
-    {Kind::Label, 21, "Kelvin", 32, 96, 36, 16, 0xFF00FF, 9.75, LabelRight},
-    {Kind::Label, 21, "Fahrenheit", 8, 64, 63, 16, 0xFFFF80, 9.75, LabelRight},
-    {Kind::BorderedLabel, 21, "Celsius", 24, 32, 46, 18, 0xFFFF00, 9.75, LabelRight},
-};
-
-constexpr int FirstFocus = 24;  // the Celsius box
-
-void fill(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb) {
+void fill(QWidget* widget, QPalette::ColorRole role, zolvani::form::Colour colour) {
+    const zolvani::form::Colour bgr = zolvani::form::paintedColour(colour);
     QPalette palette = widget->palette();
-    palette.setColor(role, QColor::fromRgb(rgb));
+    palette.setColor(role, QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
     widget->setPalette(palette);
 }
 
-QFont fontOf(const Control& control) {
-    QFont font(control.kind == Kind::Button ? QStringLiteral("Comic Neue") : QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(control.points);
-    return font;
+// The installed stand-ins, asked for directly.
+QFont fontOf(const zolvani::form::Font& font) {
+    QFont qtFont(font.family == "DomCasual" ? QStringLiteral("Comic Neue") : QStringLiteral("Liberation Sans"));
+    qtFont.setPointSizeF(font.points);
+    return qtFont;
 }
 
-QWidget* make(const Control& control, QWidget* parent) {
-    const QString caption = QString::fromLatin1(control.caption);
+Qt::Alignment alignmentOf(zolvani::form::Alignment alignment) {
+    switch (alignment) {
+    case zolvani::form::Alignment::Left: return Qt::AlignLeft;
+    case zolvani::form::Alignment::Right: return Qt::AlignRight;
+    case zolvani::form::Alignment::Centre: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+QWidget* make(const zolvani::form::ControlDescription& control, QWidget* parent) {
+    using zolvani::form::ControlKind;
     switch (control.kind) {
-    case Kind::Button: {
-        auto* button = new QPushButton(caption, parent);
-        fill(button, QPalette::Button, control.rgb);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text(control.caption), parent);
+        fill(button, QPalette::Button, control.background);
+        button->setFont(fontOf(control.font));
         return button;
     }
-    case Kind::Frame: {
-        auto* frame = new QGroupBox(caption, parent);
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(text(control.caption), parent);
         frame->setAutoFillBackground(true);
-        fill(frame, QPalette::Window, control.rgb);
+        fill(frame, QPalette::Window, control.background);
+        frame->setFont(fontOf(control.font));
         return frame;
     }
-    case Kind::Box: {
+    case ControlKind::EntryBox: {
         auto* box = new QLineEdit(parent);
-        box->setAlignment(control.align);
-        fill(box, QPalette::Base, control.rgb);
+        box->setAlignment(alignmentOf(control.alignment) | Qt::AlignVCenter);
+        fill(box, QPalette::Base, control.background);
+        // A frame's caption font would pass to its boxes; they keep the window's default font.
+        box->setFont(QApplication::font());
         return box;
     }
-    case Kind::Label:
-    case Kind::BorderedLabel: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(control.align);
+    case ControlKind::Label: {
+        auto* label = new QLabel(text(control.caption), parent);
+        label->setAlignment(alignmentOf(control.alignment) | Qt::AlignTop);
         label->setAutoFillBackground(true);
-        if (control.kind == Kind::BorderedLabel) {
+        if (control.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         }
-        fill(label, QPalette::Window, control.rgb);
+        fill(label, QPalette::Window, control.background);
+        label->setFont(fontOf(control.font));
         return label;
     }
     }
@@ -118,31 +88,30 @@ QWidget* make(const Control& control, QWidget* parent) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const zolvani::form::WindowDescription& description = zolvani::form::Form1Description();
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Zolvani Version 1.01"));
+    window.setWindowTitle(text(description.caption));
     window.setAutoFillBackground(true);
-    fill(&window, QPalette::Window, 0x000000);
+    fill(&window, QPalette::Window, description.background);
 
-    QWidget* made[std::size(Controls)] = {};
-    for (std::size_t i = 0; i < std::size(Controls); ++i) {
-        const Control& control = Controls[i];
-        QWidget* widget = make(control, control.parent == InWindow ? &window : made[control.parent]);
-        widget->setGeometry(control.left, control.top, control.width, control.height);
-        if (control.points > 0) {
-            widget->setFont(fontOf(control));
+    std::map<std::string_view, QWidget*> frames;
+    for (const zolvani::form::ControlDescription& control : description.controls) {
+        QWidget* widget = make(control, control.container.empty() ? &window : frames.at(control.container));
+        widget->setGeometry(pixelsFromTwips(control.place.left), pixelsFromTwips(control.place.top),
+                            pixelsFromTwips(control.place.width), pixelsFromTwips(control.place.height));
+        if (control.kind == zolvani::form::ControlKind::Frame) {
+            frames.emplace(control.name, widget);
         }
-        made[i] = widget;
-    }
-    // A frame's caption font would pass to its boxes; they keep the window's default font instead.
-    for (std::size_t i = 0; i < std::size(Controls); ++i) {
-        if (Controls[i].kind == Kind::Box) {
-            made[i]->setFont(window.font());
+        if (control.kind == zolvani::form::ControlKind::Label && control.container.empty()) {
+            widget->lower();  // the frames cover the banner's lowest row
+        }
+        if (control.field == zolvani::EntryField::TxtCels) {
+            widget->setFocus();
         }
     }
-    made[FirstFocus]->setFocus();
 
-    window.setFixedSize(618, 323);
-    window.move(13, 105);
+    window.setFixedSize(pixelsFromTwips(description.outer.width), pixelsFromTwips(description.outer.height));
+    window.move(pixelsFromTwips(description.outer.left), pixelsFromTwips(description.outer.top));
     window.show();
     return QApplication::exec();
 }
