@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_VERSION ${ZOLVANI_PRODUCT_VERSION_TEXT})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${ZOLVANI_SUMMARY}")
-# Debian shows the long description as it stands: lines of at most 80 characters, so it is wrapped.
+# Debian shows the long description as it stands, and its checker allows lines of 80 characters at
+# most: the text is wrapped at 72.
 set(description_words "${ZOLVANI_FILE_DESCRIPTION}")
 separate_arguments(description_words)
 set(description "")
