@@ -25,9 +25,13 @@ zolvani_check_i686() {
     ctest --test-dir "$dir" --output-on-failure --timeout 600
 }
 
+# The project's own sources, as the main build's compile database lists them: the tree alone
+# says nothing about which files a build compiles, and an unpacked source archive has no git.
 zolvani_check_tidy() {
-    local sources
-    sources=$(cd "$ZOLVANI_ROOT" && git ls-files -- 'core/*.cpp' 'form/*.cpp' 'qt/*.cpp' 'win32/*.cpp' 'resources/*.cpp' | sed "s|^|$ZOLVANI_ROOT/|") &&
+    local database=$ZOLVANI_BUILD/compile_commands.json sources
+    sources=$(sed -n 's|^ *"file": "\(.*\)",\{0,1\}$|\1|p' "$database" |
+        grep -E "^$ZOLVANI_ROOT/(core|form|qt|win32|resources)/.*\.cpp$" | sort -u) &&
+    [ -n "$sources" ] || { echo "no sources of core/, form/, qt/, win32/ or resources/ in $database" >&2; return 1; }
     # shellcheck disable=SC2086
     run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
 }
