@@ -32,5 +32,5 @@ done
 for dll in $imports; do
     [[ $windows_dlls == *" $dll "* ]] || fail "imports $dll, which Windows does not have"
 done
-echo "$(grep -o "file format .*" <<<"$file_header"), subsystem $(field Subsystem), imports:" $imports
+echo "$(grep -o "file format .*" <<<"$file_header"), subsystem $(field Subsystem), imports: $(tr "\n" " " <<<"$imports")"
 exit $status

@@ -19,7 +19,7 @@ if [ "$found" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$found") || true
     exit 1
 fi
-echo "$exe carries:" $(sed 's/--language=1033//' <<<"$found")
+echo "$exe carries the icon images, icon group, version record and manifest, in US English"
 [ -n "$checked" ] || exit 0
 
 status=0
