@@ -35,3 +35,28 @@ zolvani_check_tidy() {
     # shellcheck disable=SC2086
     run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
 }
+
+# zolva101.exe and its zip for 64-bit and 32-bit Windows, cross-built with MinGW-w64. The 64-bit
+# build's tests run under Wine, in a Wine prefix of its own inside the build folder, whose
+# processes are ended afterwards. wine64 cannot run 32-bit programs, so the 32-bit build's exe
+# is inspected and its resources held against the 64-bit exe's, which the Wine tests read.
+zolvani_check_windows() {
+    local win64=$ZOLVANI_ROOT/build-win64 win32=$ZOLVANI_ROOT/build-win32 status=0
+    local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLVANI_WARNINGS_AS_ERRORS=ON
+        -DZOLVANI_GTEST_SOURCE=/usr/src/googletest)
+    {
+        cmake -S "$ZOLVANI_ROOT" -B "$win64" "${common[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/x86_64-w64-mingw32.cmake" &&
+        cmake --build "$win64" &&
+        ctest --test-dir "$win64" --output-on-failure --timeout 600
+    } || status=1
+    WINEPREFIX=$win64/wine-prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+    {
+        cmake -S "$ZOLVANI_ROOT" -B "$win32" "${common[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-w64-mingw32.cmake" \
+            -DZOLVANI_RESOURCES_LIKE_EXE="$win64/win32/zolva101.exe" &&
+        cmake --build "$win32" &&
+        ctest --test-dir "$win32" --output-on-failure --timeout 600
+    } || status=1
+    return $status
+}
