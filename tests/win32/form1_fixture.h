@@ -1,0 +1,58 @@
+#pragma once
+
+#include "form1.h"
+#include "layout_table.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolvani::win32::test {
+
+// A shown Form1, driven by real input (SendInput) through the program's own message loop step.
+class Form1Fixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rebuilds the window, for a test that changes the system first.
+    void rebuild();
+
+    // Runs the program's message loop until no message has come for a while.
+    void pump();
+
+    HWND window() const { return form_->handle(); }
+    HWND control(std::string_view name) const;
+    std::string nameOf(HWND control) const;
+    HWND focus() const { return GetFocus(); }
+
+    void pressKey(WORD virtualKey, bool shift = false);
+    void typeText(std::wstring_view text);
+    void clickAt(HWND control, POINT inControl);
+
+    std::wstring text(std::string_view box) const;
+    void setText(std::string_view box, std::wstring_view text);
+
+    // The tip the window shows at a box, if any: a visible tooltip window of this process.
+    HWND visibleTip() const;
+    std::wstring tipText(HWND tip) const;
+
+    bool quitPosted() const { return quitPosted_; }
+
+private:
+    void sendInputs(std::vector<INPUT> inputs);
+
+    std::unique_ptr<Form1> form_;
+    bool quitPosted_ = false;
+};
+
+// The decimal separator the test's locale should give ("." unless EXPECTED_DECIMAL_SEPARATOR says),
+// and a text written with "." in that locale's form.
+std::wstring expectedSeparator();
+std::wstring local(std::wstring_view text);
+
+}  // namespace zolvani::win32::test

@@ -1,0 +1,36 @@
+#include "flat_border.h"
+
+#include <commctrl.h>
+
+namespace zolvani::win32 {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+void paintBorder(HWND control) {
+    HDC dc = GetWindowDC(control);
+    SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    HBRUSH line = CreateSolidBrush(GetTextColor(dc));
+    RECT outline;
+    GetWindowRect(control, &outline);
+    OffsetRect(&outline, -outline.left, -outline.top);
+    FrameRect(dc, &outline, line);
+    DeleteObject(line);
+    ReleaseDC(control, dc);
+}
+
+LRESULT CALLBACK subclassProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+    case WM_NCPAINT: paintBorder(control); return 0;
+    case WM_NCDESTROY: RemoveWindowSubclass(control, subclassProcedure, SubclassId); break;
+    default: break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+}  // namespace
+
+void drawFlatBorderInTextColour(HWND control) { SetWindowSubclass(control, subclassProcedure, SubclassId, 0); }
+
+}  // namespace zolvani::win32

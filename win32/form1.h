@@ -1,0 +1,65 @@
+#pragma once
+
+#include "entry_field.h"
+#include "key_press.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace zolvani::win32 {
+
+class EntryBox;
+class FailureBalloon;
+
+// The converter's one window, built from its description (form/form1_description.h) out of the
+// platform's own controls: a banner, four coloured frames holding a box and a unit label per unit,
+// and the Exit button. Enter in a box converts its value into the other units of its group; Exit
+// and closing the window end the program with status 0.
+class Form1 {
+public:
+    static constexpr std::size_t ControlCount = 28;
+    // Control identifiers follow the order of the description; none is IDOK or IDCANCEL, so the
+    // dialog keys never click a control on their own.
+    static constexpr int FirstControlId = 100;
+
+    explicit Form1(HINSTANCE instance);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+    ~Form1();
+
+    HWND handle() const { return window_; }
+
+    // Shows the window with the focus in the first box of the focus order.
+    void show(int showCommand);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls(HINSTANCE instance);
+    void stackControls();
+    void layOut(unsigned dpi, POINT outerTopLeft);
+    HBRUSH coloursOf(HDC dc, HWND control) const;
+
+    void entryKeyPressed(EntryField field, KeyCode keyCode);
+    void exitClicked();
+    void windowActivated(WPARAM activation);
+    void dpiChanged(unsigned dpi, const RECT& suggested);
+
+    HWND window_ = nullptr;
+    HWND focus_ = nullptr;  // the control that had the focus when the window was last active
+    HBRUSH background_ = nullptr;
+    std::array<HWND, ControlCount> controls_{};
+    std::array<HFONT, ControlCount> fonts_{};
+    std::array<HBRUSH, ControlCount> brushes_{};
+    std::unique_ptr<FailureBalloon> failureBalloon_;
+    std::array<std::unique_ptr<EntryBox>, EntryFieldCount> boxes_;
+    std::array<HWND, EntryFieldCount> boxHandles_{};
+    // The user's decimal separator, read once at start-up from the regional settings.
+    std::string decimalSeparator_;
+};
+
+}  // namespace zolvani::win32
