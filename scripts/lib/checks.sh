@@ -25,9 +25,38 @@ zolvani_check_i686() {
     ctest --test-dir "$dir" --output-on-failure --timeout 600
 }
 
+# The project's own sources, as the main build's compile database lists them: the tree alone
+# says nothing about which files a build compiles, and an unpacked source archive has no git.
 zolvani_check_tidy() {
-    local sources
-    sources=$(cd "$ZOLVANI_ROOT" && git ls-files -- 'core/*.cpp' 'form/*.cpp' 'qt/*.cpp' 'win32/*.cpp' 'resources/*.cpp' | sed "s|^|$ZOLVANI_ROOT/|") &&
+    local database=$ZOLVANI_BUILD/compile_commands.json sources
+    sources=$(sed -n 's|^ *"file": "\(.*\)",\{0,1\}$|\1|p' "$database" |
+        grep -E "^$ZOLVANI_ROOT/(core|form|qt|win32|resources)/.*\.cpp$" | sort -u) &&
+    [ -n "$sources" ] || { echo "no sources of core/, form/, qt/, win32/ or resources/ in $database" >&2; return 1; }
     # shellcheck disable=SC2086
     run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
+}
+
+# zolva101.exe and its zip for 64-bit and 32-bit Windows, cross-built with MinGW-w64. The 64-bit
+# build's tests run under Wine, in a Wine prefix of its own inside the build folder, whose
+# processes are ended afterwards. wine64 cannot run 32-bit programs, so the 32-bit build's exe
+# is inspected and its resources held against the 64-bit exe's, which the Wine tests read.
+zolvani_check_windows() {
+    local win64=$ZOLVANI_ROOT/build-win64 win32=$ZOLVANI_ROOT/build-win32 status=0
+    local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLVANI_WARNINGS_AS_ERRORS=ON
+        -DZOLVANI_GTEST_SOURCE=/usr/src/googletest)
+    {
+        cmake -S "$ZOLVANI_ROOT" -B "$win64" "${common[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/x86_64-w64-mingw32.cmake" &&
+        cmake --build "$win64" &&
+        ctest --test-dir "$win64" --output-on-failure --timeout 600
+    } || status=1
+    WINEPREFIX=$win64/wine-prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+    {
+        cmake -S "$ZOLVANI_ROOT" -B "$win32" "${common[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-w64-mingw32.cmake" \
+            -DZOLVANI_RESOURCES_LIKE_EXE="$win64/win32/zolva101.exe" &&
+        cmake --build "$win32" &&
+        ctest --test-dir "$win32" --output-on-failure --timeout 600
+    } || status=1
+    return $status
 }

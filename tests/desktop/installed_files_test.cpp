@@ -105,6 +105,12 @@ TEST(Metainfo, DescribesTheSameApplicationAsTheDesktopEntry) {
     EXPECT_EQ(elements.at(QStringLiteral("component/provides/binary")).text, QStringLiteral(ZOLVANI_INTERNAL_NAME));
 }
 
+TEST(Metainfo, NamesTheLicencesOfTheProgramAndOfItself) {
+    const auto elements = metainfo();
+    EXPECT_EQ(elements.at(QStringLiteral("component/project_license")).text, QStringLiteral("MIT"));
+    EXPECT_EQ(elements.at(QStringLiteral("component/metadata_license")).text, QStringLiteral("CC0-1.0"));
+}
+
 TEST(Metainfo, CarriesTheReleaseTheContentRatingAndTheScreenshot) {
     const auto elements = metainfo();
     EXPECT_EQ(elements.at(QStringLiteral("component/releases/release")).attributes.at(QStringLiteral("version")),

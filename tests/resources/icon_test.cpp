@@ -1,7 +1,9 @@
-// The zolva101.ico that the build packs, read back and compared with the
-// XPM images it comes from.
+// The program icon read back and compared with the XPM images it comes from:
+// the zolva101.ico that the build packs, and in Windows builds the icon that
+// the exe carries.
 #include "ico_reader.h"
 #include "icon_images.h"
+#include "program_icon.h"
 #include "xpm_image.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +23,8 @@ const std::vector<std::uint32_t> standard16 = {
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
-const test::Bytes& iconFile() {
-    static const test::Bytes bytes = test::readBinaryFile(ZOLVANI_ICON_FILE);
-    return bytes;
-}
-
 TEST(ProgramIcon, HoldsThreeImagesBackToBackAfterTheDirectory) {
-    const test::IcoFile ico = test::readIco(iconFile());
+    const test::IcoFile ico = test::readIco(test::programIcon());
     EXPECT_EQ(ico.reserved, 0u);
     EXPECT_EQ(ico.type, 1u);
     ASSERT_EQ(ico.entries.size(), 3u);
@@ -36,7 +33,7 @@ TEST(ProgramIcon, HoldsThreeImagesBackToBackAfterTheDirectory) {
         EXPECT_EQ(entry.offset, next);
         next += entry.bytesInRes;
     }
-    EXPECT_EQ(next, iconFile().size());
+    EXPECT_EQ(next, test::programIcon().size());
 }
 
 struct ImageCase {
@@ -61,7 +58,7 @@ protected:
 };
 
 TEST_P(ProgramIconImage, EntryAndBitmapHeaderGiveSizeAndDepth) {
-    const test::IcoFile ico = test::readIco(iconFile());
+    const test::IcoFile ico = test::readIco(test::programIcon());
     ASSERT_EQ(ico.entries.size(), 3u);
     const test::IcoEntry& entry = ico.entries[GetParam()];
     const test::IcoBitmap& bitmap = ico.bitmaps[GetParam()];
@@ -84,7 +81,7 @@ TEST_P(ProgramIconImage, EntryAndBitmapHeaderGiveSizeAndDepth) {
 }
 
 TEST_P(ProgramIconImage, PixelsAndMaskMatchTheXpm) {
-    const test::IcoFile ico = test::readIco(iconFile());
+    const test::IcoFile ico = test::readIco(test::programIcon());
     ASSERT_EQ(ico.bitmaps.size(), 3u);
     const test::IcoBitmap& bitmap = ico.bitmaps[GetParam()];
     const XpmImage xpm = picture();

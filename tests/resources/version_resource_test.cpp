@@ -2,6 +2,7 @@
 // compiles it, and read back field by field.
 #include "bytes.h"
 #include "ico_reader.h"
+#include "version_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,13 @@
 namespace zolvani {
 namespace {
 
+using test::alignedTo4;
 using test::Bytes;
+using test::keysOf;
+using test::readUtf16;
 using test::u16;
 using test::u32;
-
-constexpr std::size_t alignedTo4(std::size_t offset) {
-    return (offset + 3) & ~std::size_t{3};
-}
-
-// ASCII text from NUL-terminated UTF-16LE; `end` is set past the terminator.
-std::string readUtf16(const Bytes& bytes, std::size_t offset, std::size_t& end) {
-    std::string text;
-    for (std::uint32_t unit = u16(bytes, offset); unit != 0; unit = u16(bytes, offset)) {
-        if (unit > 0x7F) {
-            throw std::runtime_error("text beyond ASCII at byte " + std::to_string(offset));
-        }
-        text += static_cast<char>(unit);
-        offset += 2;
-    }
-    end = offset + 2;
-    return text;
-}
+using test::VersionNode;
 
 // A resource's type or name: "#n" for a number, as resource scripts write it, else its text.
 std::string readNameOrId(const Bytes& bytes, std::size_t offset, std::size_t& end) {
@@ -84,57 +71,18 @@ const Bytes& resourceData(const std::string& type, const std::string& name) {
     throw std::runtime_error("no resource of type " + type + " named " + name);
 }
 
-// One node of the version record: a length, a value length, a type (1 for
-// text), a UTF-16 key, a value and child nodes, each part 32-bit aligned.
-struct VersionNode {
-    std::uint32_t type = 0;
-    std::string key;
-    Bytes value;
-    std::vector<VersionNode> children;
-};
-
-VersionNode readVersionNode(const Bytes& data, std::size_t at) {
-    const std::size_t end = at + u16(data, at);
-    const std::uint32_t valueLength = u16(data, at + 2);
-    VersionNode node;
-    node.type = u16(data, at + 4);
-    std::size_t pos = at + 6;
-    node.key = readUtf16(data, pos, pos);
-    pos = alignedTo4(pos);
-    // A text value's length counts UTF-16 units, any other value's bytes.
-    const std::size_t valueBytes = node.type == 1 ? 2 * valueLength : valueLength;
-    node.value = test::slice(data, pos, valueBytes);
-    for (pos = alignedTo4(pos + valueBytes); pos < end;) {
-        const std::size_t childEnd = pos + u16(data, pos);
-        node.children.push_back(readVersionNode(data, pos));
-        pos = alignedTo4(childEnd);
-    }
-    if (end > data.size() || pos > alignedTo4(end)) {
-        throw std::runtime_error("version node \"" + node.key + "\" overruns its length");
-    }
-    return node;
-}
-
 VersionNode versionRecord() {
-    return readVersionNode(resourceData("#16", "#1"), 0);
+    return test::readVersionNode(resourceData("#16", "#1"), 0);
 }
 
-std::vector<std::string> keysOf(const VersionNode& node) {
-    std::vector<std::string> keys;
-    for (const VersionNode& child : node.children) {
-        keys.push_back(child.key);
-    }
-    return keys;
-}
-
-TEST(CompiledResources, AreIconGroupOneWithItsImagesAndVersionRecordOne) {
+TEST(CompiledResources, AreIconGroupOneWithItsImagesManifestOneAndVersionRecordOne) {
     std::vector<std::pair<std::string, std::string>> found;
     for (const Resource& resource : readResFile(resourceFile())) {
         found.emplace_back(resource.type, resource.name);
     }
-    // Types: 3 icon image, 14 icon group, 16 version record.
+    // Types: 3 icon image, 14 icon group, 16 version record, 24 manifest.
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"#3", "#1"}, {"#3", "#2"}, {"#3", "#3"}, {"#14", "#1"}, {"#16", "#1"},
+        {"#3", "#1"}, {"#3", "#2"}, {"#3", "#3"}, {"#14", "#1"}, {"#16", "#1"}, {"#24", "#1"},
     };
     EXPECT_EQ(found, expected);
 }

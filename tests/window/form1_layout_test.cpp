@@ -273,7 +273,8 @@ void Form1LayoutTest::onlyLabel2HasABorder() {
 
     auto* label = qobject_cast<QLabel*>(widgetNamed(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(label != nullptr);
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    // The classic window-text colour, whatever the desktop's palette says.
+    const QColor windowText(Qt::black);
     QCOMPARE(label->palette().color(QPalette::WindowText), windowText);
     const QColor background = label->palette().color(QPalette::Window);
     const QColor edge = bordered ? windowText : background;

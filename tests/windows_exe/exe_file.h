@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace zolvani::test {
+
+// The built zolva101.exe, by the path the build gives it (under Wine, a path from the root of
+// the drive the tests run in).
+inline std::wstring exeFile() {
+    const std::string path = ZOLVANI_EXE_FILE;
+    std::wstring wide(path.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                           wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length));
+    return wide;
+}
+
+}  // namespace zolvani::test
