@@ -47,10 +47,12 @@ start_program() {  # locale, arguments
 # Each box as "label<TAB>text", in tab order.
 boxes() { "$wine64" "$probe" boxes 2>/dev/null | tr -d '\r'; }
 
+box_text() { boxes | grep -F "$1"$'\t' | head -n 1 | cut -f 2; }
+box_reads() { [ "$(box_text "$1")" = "$2" ]; }
+
+# The keys typed before may still be on their way to the window: wait a while for the text.
 expect_box() {  # label, text
-    local line
-    line=$(boxes | grep -F "$1"$'\t' | head -n 1)
-    [ "$line" = "$1"$'\t'"$2" ] || fail "$1 box: expected '$2', read '${line#*$'\t'}'"
+    poll 10 box_reads "$1" "$2" || fail "$1 box: expected '$2', read '$(box_text "$1")'"
     pass "$1 reads $2"
 }
 
