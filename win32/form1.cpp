@@ -80,14 +80,15 @@ Form1::Form1(HINSTANCE instance) : decimalSeparator_(userDecimalSeparator()) {
     CaptionFrame::registerClass(instance);
 
     background_ = CreateSolidBrush(form::paintedColour(description().background));
+    // Created at its place from the start, so it opens on the monitor there and takes that
+    // monitor's dots per inch; laying it out then does not move it to another one.
+    const RECT outer = pixelsFromTwips(description().outer, systemDpi());
     window_ = CreateWindowExW(WindowExtendedStyle, ClassName, utf16FromUtf8(description().caption).c_str(),
-                              WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+                              WindowStyle, outer.left, outer.top, 0, 0, nullptr, nullptr, instance, this);
     failureBalloon_ = std::make_unique<FailureBalloon>(window_, instance);
     createControls(instance);
     stackControls();
-    const unsigned dpi = dpiOfWindow(window_);
-    const RECT outer = pixelsFromTwips(description().outer, dpi);
-    layOut(dpi, {outer.left, outer.top});
+    layOut(dpiOfWindow(window_), {outer.left, outer.top});
 }
 
 Form1::~Form1() {
