@@ -1,22 +1,31 @@
 # The zip a Windows user downloads: zolva101.exe, README.md and LICENSE side by side, nothing to
-# install. Its name carries the version text of the version record and the kind of Windows.
+# install. Its name carries the version text of the version record and the kind of Windows. The
+# exe goes in without its symbols and debugging information, three quarters of its size; the
+# tests of the exe check this copy, the one users get.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(zolvani_windows win64)
 else()
     set(zolvani_windows win32)
 endif()
-set(ZOLVANI_ZIP_FILE ${CMAKE_BINARY_DIR}/zolvani_${ZOLVANI_FILE_VERSION_TEXT}_${zolvani_windows}.zip)
-set(zolvani_zip_files $<TARGET_FILE:zolva101> ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 set(zolvani_zip_folder ${CMAKE_BINARY_DIR}/zip)
+set(ZOLVANI_SHIPPED_EXE ${zolvani_zip_folder}/zolva101.exe)
+set(ZOLVANI_ZIP_FILE ${CMAKE_BINARY_DIR}/zolvani_${ZOLVANI_FILE_VERSION_TEXT}_${zolvani_windows}.zip)
+set(zolvani_zip_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
+
+add_custom_command(
+    OUTPUT ${ZOLVANI_SHIPPED_EXE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zolvani_zip_folder}
+    COMMAND ${CMAKE_STRIP} -o ${ZOLVANI_SHIPPED_EXE} $<TARGET_FILE:zolva101>
+    DEPENDS zolva101
+    COMMENT "Copying zolva101.exe without its symbols"
+    VERBATIM)
 add_custom_command(
     OUTPUT ${ZOLVANI_ZIP_FILE}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zolvani_zip_folder}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${zolvani_zip_folder}
-    COMMAND ${CMAKE_COMMAND} -E copy ${zolvani_zip_files} ${zolvani_zip_folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${zolvani_zip_documents} ${zolvani_zip_folder}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${ZOLVANI_ZIP_FILE}
     COMMAND ${CMAKE_COMMAND} -E chdir ${zolvani_zip_folder}
-            ${CMAKE_COMMAND} -E tar cf ${ZOLVANI_ZIP_FILE} --format=zip $<TARGET_FILE_NAME:zolva101> README.md LICENSE
-    DEPENDS ${zolvani_zip_files}
+            ${CMAKE_COMMAND} -E tar cf ${ZOLVANI_ZIP_FILE} --format=zip zolva101.exe README.md LICENSE
+    DEPENDS ${ZOLVANI_SHIPPED_EXE} ${zolvani_zip_documents}
     COMMENT "Packing ${ZOLVANI_ZIP_FILE}"
     VERBATIM)
 add_custom_target(zolvani_zip ALL DEPENDS ${ZOLVANI_ZIP_FILE})

@@ -54,7 +54,7 @@ zolvani_check_windows() {
     {
         cmake -S "$ZOLVANI_ROOT" -B "$win32" "${common[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-w64-mingw32.cmake" \
-            -DZOLVANI_RESOURCES_LIKE_EXE="$win64/win32/zolva101.exe" &&
+            -DZOLVANI_RESOURCES_LIKE_EXE="$win64/zip/zolva101.exe" &&
         cmake --build "$win32" &&
         ctest --test-dir "$win32" --output-on-failure --timeout 600
     } || status=1
