@@ -4,6 +4,7 @@
 #include "form1_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using zolvani::CaptionFrame;
 using zolvani::EntryBox;
@@ -26,11 +28,11 @@ QColor fromBgr(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-// A dark desktop scheme: dark window, base and button, light texts. Were any of these texts to
+// A dark desktop scheme: dark window, base and button, white texts. Were any of these texts to
 // reach a control, it would show light on the window's light backgrounds.
 QPalette darkDesktopPalette() {
     const QColor dark(0x32, 0x32, 0x32);
-    const QColor light(0xf0, 0xf0, 0xf0);
+    const QColor light(Qt::white);
     QPalette palette(dark);
     palette.setColor(QPalette::Window, dark);
     palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
@@ -42,8 +44,8 @@ QPalette darkDesktopPalette() {
     return palette;
 }
 
-// What a text painted in `text` over `background` leaves: the text's own colour where a glyph
-// covers a pixel whole, blends of the two at its edges, and nothing brighter than either.
+// A dark text only darkens its background: where a glyph covers a pixel whole the pixel takes the
+// text's colour, at the glyph's edges a blend of the two, and no channel grows brighter.
 struct PaintedText {
     QColor darkest;
     bool brighterThanBackground = false;
@@ -83,16 +85,45 @@ private slots:
     void label2BorderIsBlack();
 
 private:
+    // A picture of the window with a number in every box, under a dark palette.
+    struct Scene {
+        QString name;
+        QImage picture;
+    };
+
+    void showConvertedWindow();
     QRegion textArea(QWidget* widget) const;
     void convert(EntryField field, const QString& text);
 
     std::unique_ptr<Form1> form_;
-    QImage picture_;
+    std::vector<Scene> scenes_;
 };
 
 void DarkPaletteTest::initTestCase() {
     QApplication::setStyle(QStringLiteral("Fusion"));
+
     QApplication::setPalette(darkDesktopPalette());
+    showConvertedWindow();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    scenes_.push_back({QStringLiteral("built under a dark palette"), form_->grab().toImage()});
+
+    // The desktop turns dark while the program runs.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    showConvertedWindow();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QApplication::setPalette(darkDesktopPalette());
+    // The new palette reaches the widgets through posted events.
+    QCoreApplication::processEvents();
+    scenes_.push_back({QStringLiteral("turned dark while running"), form_->grab().toImage()});
+}
+
+void DarkPaletteTest::cleanupTestCase() { form_.reset(); }
+
+void DarkPaletteTest::showConvertedWindow() {
     form_ = std::make_unique<Form1>();
     form_->show();
     QApplication::setActiveWindow(form_.get());
@@ -108,10 +139,7 @@ void DarkPaletteTest::initTestCase() {
     }
     // No text cursor or focus frame: only the texts themselves are painted over the boxes.
     form_->focusWidget()->clearFocus();
-    picture_ = form_->grab().toImage();
 }
-
-void DarkPaletteTest::cleanupTestCase() { form_.reset(); }
 
 void DarkPaletteTest::convert(EntryField field, const QString& text) {
     EntryBox* box = findBox(*form_, field);
@@ -195,11 +223,14 @@ void DarkPaletteTest::textIsPaintedInItsListedColour() {
     QVERIFY(widget != nullptr);
     const QRegion area = textArea(widget);
     const QColor expectedBackground = fromBgr(background);
-    QCOMPARE(picture_.pixelColor(area.boundingRect().topLeft()), expectedBackground);
-
-    const PaintedText read = readText(picture_, area, expectedBackground);
-    QCOMPARE(read.darkest, fromBgr(text));
-    QVERIFY2(!read.brighterThanBackground, "a text lighter than its background");
+    for (const Scene& scene : scenes_) {
+        const QString where = scene.name + QStringLiteral(": ");
+        const QColor corner = scene.picture.pixelColor(area.boundingRect().topLeft());
+        QVERIFY2(corner == expectedBackground, qPrintable(where + QStringLiteral("background ") + corner.name()));
+        const PaintedText read = readText(scene.picture, area, expectedBackground);
+        QVERIFY2(read.darkest == fromBgr(text), qPrintable(where + QStringLiteral("darkest ") + read.darkest.name()));
+        QVERIFY2(!read.brighterThanBackground, qPrintable(where + QStringLiteral("text lighter than its background")));
+    }
 }
 
 void DarkPaletteTest::label2BorderIsBlack() {
@@ -211,10 +242,13 @@ void DarkPaletteTest::label2BorderIsBlack() {
         QRect(0, 0, 1, label->height()),
         QRect(label->width() - 1, 0, 1, label->height()),
     };
-    for (const QRect& edge : edges) {
-        for (int y = edge.top(); y <= edge.bottom(); ++y) {
-            for (int x = edge.left(); x <= edge.right(); ++x) {
-                QCOMPARE(picture_.pixelColor(label->mapTo(form_.get(), QPoint(x, y))), QColor(Qt::black));
+    for (const Scene& scene : scenes_) {
+        for (const QRect& edge : edges) {
+            for (int y = edge.top(); y <= edge.bottom(); ++y) {
+                for (int x = edge.left(); x <= edge.right(); ++x) {
+                    const QColor pixel = scene.picture.pixelColor(label->mapTo(form_.get(), QPoint(x, y)));
+                    QVERIFY2(pixel == QColor(Qt::black), qPrintable(scene.name + QStringLiteral(": ") + pixel.name()));
+                }
             }
         }
     }

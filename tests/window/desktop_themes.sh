@@ -94,7 +94,7 @@ check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edg
     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme LC_ALL=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     poll 30 find_window || {
-        cat "$work/program.log" >&2
+        cat "$work/program.log" "$work/xvfb.log" >&2
         fail "$theme: the window did not appear"
     }
     timeout 10 xdotool windowfocus --sync "$window" || fail "$theme: the window did not take the keyboard focus"
@@ -113,8 +113,8 @@ check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edg
     # under the light theme and dark grey under the dark one.
     local edge
     edge=$(area_pixels "$picture" 392 186 1 10 max | tr ' ' '\n' | sort -n | tail -n 1)
-    [ "$edge" -eq "$edge_brightest" ] ||
-        fail "$theme: the desktop theme did not take hold, etched edge $edge (Debian packages qt6-gtk-platformtheme and gnome-themes-extra)"
+    [ "$edge" -eq "$edge_brightest" ] || fail "$theme: the desktop theme did not take hold, etched edge" \
+        "$edge (Debian packages qt6-gtk-platformtheme and gnome-themes-extra)"
 
     local area name left top width height background darkest brightest
     for area in "${text_areas[@]}"; do
