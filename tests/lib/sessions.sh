@@ -32,10 +32,13 @@ session_end() {
 }
 
 # Starts Xvfb, which picks a free display number itself and writes it once it accepts clients;
-# exports DISPLAY and leaves no other window system for Qt to choose.
+# exports DISPLAY and leaves no other window system for Qt to choose. -noreset: where the
+# display's socket file is removed while the server runs (other servers come and go on a busy
+# machine), a server that resets when its last client leaves turns every later program away.
 start_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is missing (Debian package xvfb)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_work/display" 2>"$session_work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$session_work/display" 2>"$session_work/xvfb.log" &
     session_pids+=("$!")
     poll 30 test -s "$session_work/display" || {
         cat "$session_work/xvfb.log" >&2

@@ -91,6 +91,8 @@ picture_shows_conversions() {
 check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edge under it
     local theme=$1 edge_brightest=$2
     picture=$work/${theme/:/-}.png
+    # The pointer off the window, or the button shows itself hovered, lighter than its white.
+    xdotool mousemove 0 0
     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme LC_ALL=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     poll 30 find_window || {
