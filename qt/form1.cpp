@@ -119,7 +119,7 @@ Form1::Form1(QWidget* parent)
                      [](const auto* first, const auto* second) { return first->tabIndex < second->tabIndex; });
     QWidget* previous = nullptr;
     for (const form::ControlDescription* control : tabStops) {
-        QWidget* next = findChild<QWidget*>(qtText(control->name));
+        auto* next = findChild<QWidget*>(qtText(control->name));
         if (previous != nullptr) {
             setTabOrder(previous, next);
         } else {
