@@ -5,11 +5,11 @@
 set -euo pipefail
 
 close_window=$2
+title='Zolvani Version 1.01'
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/sessions.sh"
 command -v xdotool >/dev/null || fail "xdotool is missing (Debian package xdotool)"
-program_pid=""
 cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    end_program
     session_end
 }
 trap cleanup EXIT
@@ -24,11 +24,6 @@ program=$root/usr/bin/zolva101
 start_xvfb
 "$program" >"$session_work/program.log" 2>&1 &
 program_pid=$!
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --name '^Zolvani Version 1\.01$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
 poll 30 find_window || {
     cat "$session_work/program.log" >&2
     fail "the window did not appear"
@@ -36,7 +31,7 @@ poll 30 find_window || {
 pass "the packaged zolva101 shows its window"
 
 "$close_window" "$window" || fail "could not ask the window to close"
-poll 15 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "closing the window did not end the program"
+poll 15 program_has_ended || fail "closing the window did not end the program"
 status=0
 wait "$program_pid" || status=$?
 program_pid=""

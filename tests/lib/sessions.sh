@@ -18,6 +18,19 @@ poll() {
     done
 }
 
+# The program under test: its process, and its window, found by the title in $title.
+program_pid=""
+window=""
+find_window() {
+    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ]
+}
+program_has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# For EXIT traps: ends the program under test if it still runs.
+end_program() {
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+}
+
 session_work=$(mktemp -d)
 session_pids=()
 

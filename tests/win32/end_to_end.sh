@@ -14,7 +14,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 command -v xdotool >/dev/null || fail "xdotool is missing (Debian package xdotool)"
 
-program_pid=""
 cleanup() {
     wine_prefix_end
     session_end
@@ -24,14 +23,6 @@ work=$session_work
 
 start_xvfb
 wine_prefix_start "$prefix"
-
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
-
-program_has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 start_program() {  # locale, arguments
     LANG=$1 LC_ALL=$1 "$wine64" "$program" "${@:2}" >"$work/program.log" 2>&1 &

@@ -15,9 +15,8 @@ for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xdotool and imagemagick)"
 done
 
-program_pid=""
 cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    end_program
     session_end
 }
 trap cleanup EXIT
@@ -60,14 +59,6 @@ text_areas=(
     # The left edge of the line that borders Label2: black all along.
     "Label2-border 24 57 1 16 000000"
 )
-
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
-
-program_has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # The area's pixels as three numbers 0 to 255: "min" gives the darkest pixel's brightest channel,
 # "max" the brightest red, green and blue found in it.

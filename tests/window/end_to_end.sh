@@ -15,23 +15,14 @@ for tool in xdotool xclip xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xdotool, xclip and x11-utils)"
 done
 
-program_pid=""
 cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    end_program
     session_end
 }
 trap cleanup EXIT
 work=$session_work
 
 start_xvfb
-
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
-
-program_has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 start_program() {  # locale, arguments
     LC_ALL=$1 "$program" "${@:2}" >"$work/program.log" 2>&1 &
