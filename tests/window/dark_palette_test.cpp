@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,14 @@ struct PaintedText {
 };
 
 int brightness(QColor colour) { return colour.red() + colour.green() + colour.blue(); }
+
+// Where no stroke of a small glyph covers a pixel whole, as in some faces' thin digits, the darkest
+// pixel is a blend a little short of the text colour. A desktop's light text would be far off.
+bool closeToTextColour(QColor painted, QColor text) {
+    constexpr int BlendSlack = 32;
+    return std::abs(painted.red() - text.red()) <= BlendSlack && std::abs(painted.green() - text.green()) <= BlendSlack &&
+           std::abs(painted.blue() - text.blue()) <= BlendSlack;
+}
 
 PaintedText readText(const QImage& picture, const QRegion& area, QColor background) {
     PaintedText read{background};
@@ -228,7 +237,7 @@ void DarkPaletteTest::textIsPaintedInItsListedColour() {
         const QColor corner = scene.picture.pixelColor(area.boundingRect().topLeft());
         QVERIFY2(corner == expectedBackground, qPrintable(where + QStringLiteral("background ") + corner.name()));
         const PaintedText read = readText(scene.picture, area, expectedBackground);
-        QVERIFY2(read.darkest == fromBgr(text), qPrintable(where + QStringLiteral("darkest ") + read.darkest.name()));
+        QVERIFY2(closeToTextColour(read.darkest, fromBgr(text)), qPrintable(where + QStringLiteral("darkest ") + read.darkest.name()));
         QVERIFY2(!read.brighterThanBackground, qPrintable(where + QStringLiteral("text lighter than its background")));
     }
 }
