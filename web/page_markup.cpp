@@ -1,0 +1,195 @@
+#include "page_markup.h"
+
+#include "reading_order.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <vector>
+
+namespace zolvani::web {
+
+using form::ControlDescription;
+using form::ControlKind;
+
+std::string htmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A length of the description in CSS pixels, scaled with the window.
+std::string scaled(double pixels) { return fmt::format("calc({} * var(--px))", pixels); }
+
+double pointsToPixels(double points) { return points * 96 / 72; }
+
+// The requested face first, then faces of the same role that the common systems have, then the
+// generic family of that role.
+std::string fontFamilies(std::string_view family) {
+    if (family == "MS Sans Serif") {
+        return R"("MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", Arial, sans-serif)";
+    }
+    if (family == "DomCasual") {
+        return R"("DomCasual", "Comic Sans MS", "Comic Neue", cursive)";
+    }
+    return fmt::format(R"("{}", sans-serif)", family);
+}
+
+std::string_view textAlign(form::Alignment alignment) {
+    switch (alignment) {
+    case form::Alignment::Left: return "left";
+    case form::Alignment::Right: return "right";
+    case form::Alignment::Centre: return "center";
+    }
+    return "left";
+}
+
+struct Nesting {
+    std::vector<const ControlDescription*> onWindow;
+    std::map<std::string_view, std::vector<const ControlDescription*>> inFrame;
+};
+
+Nesting nestInReadingOrder(std::span<const ControlDescription> controls) {
+    Nesting nesting;
+    for (std::size_t index : form::readingOrder(controls)) {
+        const ControlDescription& control = controls[index];
+        (control.container.empty() ? nesting.onWindow : nesting.inFrame[control.container]).push_back(&control);
+    }
+    return nesting;
+}
+
+std::string_view unitLabelOf(std::span<const ControlDescription> controls, EntryField field) {
+    for (const ControlDescription& control : controls) {
+        if (control.unitOf == field) {
+            return control.name;
+        }
+    }
+    return {};
+}
+
+const ControlDescription* firstFocusStop(std::span<const ControlDescription> controls) {
+    const ControlDescription* first = nullptr;
+    for (const ControlDescription& control : controls) {
+        const bool takesFocus = control.kind == ControlKind::EntryBox || control.kind == ControlKind::Button;
+        if (takesFocus && (first == nullptr || control.tabIndex < first->tabIndex)) {
+            first = &control;
+        }
+    }
+    return first;
+}
+
+class MarkupWriter {
+public:
+    explicit MarkupWriter(const form::WindowDescription& window)
+        : window_(window), nesting_(nestInReadingOrder(window.controls)), firstFocus_(firstFocusStop(window.controls)) {}
+
+    std::string write() {
+        for (const ControlDescription* control : nesting_.onWindow) {
+            writeControl(*control);
+        }
+        return std::move(out_);
+    }
+
+private:
+    void writeControl(const ControlDescription& control) {
+        const std::string name = htmlEscaped(control.name);
+        switch (control.kind) {
+        case ControlKind::Button:
+            out_ += fmt::format(R"(<button type="button" id="{}" class="button")", name);
+            if (!control.accessibleName.empty()) {
+                out_ += fmt::format(R"( aria-label="{}")", htmlEscaped(control.accessibleName));
+            }
+            out_ += fmt::format("{}>{}</button>\n", autofocus(control), htmlEscaped(control.caption));
+            break;
+        case ControlKind::Frame:
+            out_ += fmt::format(R"(<div id="{0}" class="frame" role="group" aria-labelledby="{0}-caption">)"
+                                "\n"
+                                R"(<span id="{0}-caption" class="caption">{1}</span>)"
+                                "\n",
+                                name, htmlEscaped(control.caption));
+            for (const ControlDescription* inside : nesting_.inFrame[control.name]) {
+                writeControl(*inside);
+            }
+            out_ += "</div>\n";
+            break;
+        case ControlKind::Label: {
+            // A label on the window itself is its banner, the page's heading.
+            const std::string_view element = control.container.empty() ? "h1" : "div";
+            out_ += fmt::format(R"(<{0} id="{1}" class="label">{2}</{0}>)"
+                                "\n",
+                                element, name, htmlEscaped(control.caption));
+            break;
+        }
+        case ControlKind::EntryBox:
+            // Typed numbers are neither completed, corrected, capitalised nor remembered by the
+            // browser; the phone's full keyboard offers the digits, separators, minus and E.
+            out_ += fmt::format(R"(<input type="text" id="{}" class="box" data-field="{}" aria-labelledby="{}")"
+                                R"( autocomplete="off" autocapitalize="off" autocorrect="off" spellcheck="false"{}>)"
+                                "\n",
+                                name, indexOf(*control.field),
+                                htmlEscaped(unitLabelOf(window_.controls, *control.field)), autofocus(control));
+            break;
+        }
+    }
+
+    std::string_view autofocus(const ControlDescription& control) const {
+        return &control == firstFocus_ ? " autofocus" : "";
+    }
+
+    const form::WindowDescription& window_;
+    Nesting nesting_;
+    const ControlDescription* firstFocus_;
+    std::string out_;
+};
+
+std::string controlRule(const ControlDescription& control) {
+    const form::Twips& place = control.place;
+    std::string rule = fmt::format("#{} {{ left: {}; top: {}; width: {}; height: {}; background: {};", control.name,
+                                   scaled(form::pixelsFromTwips(place.left)), scaled(form::pixelsFromTwips(place.top)),
+                                   scaled(form::pixelsFromTwips(place.width)),
+                                   scaled(form::pixelsFromTwips(place.height)), cssColour(control.background));
+    rule += fmt::format(" text-align: {}; color: {};", textAlign(control.alignment), cssColour(control.textColour));
+    if (!control.font.family.empty()) {
+        rule += fmt::format(" font-family: {}; font-size: {};", fontFamilies(control.font.family),
+                            scaled(pointsToPixels(control.font.points)));
+    }
+    if (control.border) {
+        rule += fmt::format(" border: 1px solid {};", cssColour(control.textColour));
+    }
+    rule += " }\n";
+    return rule;
+}
+
+}  // namespace
+
+std::string cssColour(form::Colour colour) {
+    const form::Colour bgr = form::paintedColour(colour);
+    return fmt::format("#{:02X}{:02X}{:02X}", bgr & 0xFFu, (bgr >> 8) & 0xFFu, (bgr >> 16) & 0xFFu);
+}
+
+std::string controlsMarkup(const form::WindowDescription& window) { return MarkupWriter(window).write(); }
+
+std::string windowStyles(const form::WindowDescription& window) {
+    const int width = form::pixelsFromTwips(window.outer.width);
+    // The client area takes the whole listed size, as in the desktop windows.
+    std::string styles = fmt::format(":root {{ --px: min(1px, 100vw / {}); }}\n", width);
+    styles += fmt::format("#{} {{ width: {}; height: {}; background: {}; }}\n", window.name, scaled(width),
+                          scaled(form::pixelsFromTwips(window.outer.height)), cssColour(window.background));
+    for (const ControlDescription& control : window.controls) {
+        styles += controlRule(control);
+    }
+    return styles;
+}
+
+}  // namespace zolvani::web

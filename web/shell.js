@@ -1,0 +1,171 @@
+// The page's shell over the converter module, as qt/form1.cpp and win32/form1.cpp are the desktop
+// windows' shells: it hands each box's keys to the module (web/form1.cpp), which converts through
+// the core, and it shows the failure tip, beeps and ends the program on Exit. Appended to the
+// module's script, so the module's functions reach it by name.
+var zolvaniShell = (function () {
+  'use strict';
+
+  var form = document.querySelector('.window');
+  var ended = document.getElementById('ended');
+  var restart = document.getElementById('restart');
+  var tip = document.getElementById('tip');
+  var exit = form.querySelector('button');
+  var firstFocus = form.querySelector('[autofocus]');
+  var boxes = [];
+  form.querySelectorAll('input[data-field]').forEach(function (box) {
+    boxes[Number(box.dataset.field)] = box;
+  });
+
+  // Keys typed before the module has loaded reach it, in order, once it has.
+  var ready = false;
+  var waitingKeys = [];
+  var audio = null;
+
+  function keyPressed(field, isEnterKey, firstUnit) {
+    if (ready) {
+      Module['_zolvani_key_press'](field, isEnterKey, firstUnit);
+    } else {
+      waitingKeys.push([field, isEnterKey, firstUnit]);
+    }
+  }
+
+  function hideTip() {
+    tip.textContent = '';
+  }
+
+  // A short beep where the browser lets the page make a sound; silence where it does not.
+  function beep() {
+    var AudioContextKind = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextKind) {
+      return;
+    }
+    try {
+      audio = audio || new AudioContextKind();
+    } catch (noAudioDevice) {
+      return;
+    }
+    if (audio.state === 'suspended') {
+      audio.resume().catch(function () {});
+    }
+    var tone = audio.createOscillator();
+    var volume = audio.createGain();
+    tone.frequency.value = 880;
+    volume.gain.value = 0.1;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
+  }
+
+  // Right under the box, as far left as its left edge, or further left where the window's right
+  // edge would cut the tip.
+  function placeTip(box) {
+    var area = form.getBoundingClientRect();
+    var place = box.getBoundingClientRect();
+    tip.style.left = '0';
+    tip.style.top = (place.bottom - area.top) + 'px';
+    var width = tip.getBoundingClientRect().width;
+    tip.style.left = Math.max(0, Math.min(place.left - area.left, area.width - width)) + 'px';
+  }
+
+  boxes.forEach(function (box, field) {
+    box.addEventListener('keydown', function (event) {
+      if (event.isComposing) {
+        return;
+      }
+      // Whatever the user types next makes an earlier failure message stale.
+      hideTip();
+      if (event.key === 'Enter') {
+        keyPressed(field, 1, -1);
+      }
+    });
+    // Each character reaches the module before the box applies it, also from a phone's keyboard,
+    // whose key events carry no character.
+    box.addEventListener('beforeinput', function (event) {
+      if (event.inputType === 'insertText' && event.data) {
+        keyPressed(field, 0, event.data.charCodeAt(0));
+      }
+    });
+  });
+
+  // Tab from the last focus stop comes back to the first, and Shift+Tab from the first goes to the
+  // last, as in the desktop windows. The browser's own keys for its address bar (F6, Ctrl+L) still
+  // lead out of the page.
+  var focusStops = Array.prototype.slice.call(form.querySelectorAll('input, button'));
+  form.addEventListener('keydown', function (event) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
+      return;
+    }
+    var from = event.shiftKey ? focusStops[0] : focusStops[focusStops.length - 1];
+    if (document.activeElement === from) {
+      event.preventDefault();
+      (event.shiftKey ? focusStops[focusStops.length - 1] : focusStops[0]).focus();
+    }
+  });
+
+  // Labels, frames and the window's ground take no focus, and a click on them leaves it where it is.
+  form.addEventListener('mousedown', function (event) {
+    if (!event.target.closest('input, button')) {
+      event.preventDefault();
+    }
+  });
+  window.addEventListener('resize', hideTip);
+
+  // The program ends: what was typed goes, and the window closes where the browser lets the page
+  // close it (an installed app's window, a window opened by a script). A tab stays open, so the page
+  // says that the program has ended and offers to start it again.
+  exit.addEventListener('click', function () {
+    boxes.forEach(function (box) {
+      box.value = '';
+    });
+    hideTip();
+    window.close();
+    if (!window.closed) {
+      form.hidden = true;
+      ended.hidden = false;
+      restart.focus();
+    }
+  });
+  restart.addEventListener('click', function () {
+    ended.hidden = true;
+    form.hidden = false;
+    firstFocus.focus();
+  });
+
+  Module['onRuntimeInitialized'] = function () {
+    ready = true;
+    waitingKeys.forEach(function (key) {
+      keyPressed(key[0], key[1], key[2]);
+    });
+    waitingKeys = [];
+    performance.mark('zolvani-ready');
+    // Without a service worker (a site served over plain HTTP) the page works, only not offline.
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    }
+  };
+
+  return {
+    readBox: function (field) {
+      return boxes[field].value;
+    },
+    replaceBox: function (field, text) {
+      boxes[field].value = text;
+    },
+    showFailure: function (field, message) {
+      beep();
+      tip.textContent = message;
+      placeTip(boxes[field]);
+    },
+    // The decimal separator of the browser's language, which the module checks for use.
+    decimalSeparator: function () {
+      var languages = navigator.languages && navigator.languages.length ? navigator.languages : navigator.language;
+      var parts = new Intl.NumberFormat(languages).formatToParts(1.5);
+      for (var i = 0; i < parts.length; ++i) {
+        if (parts[i].type === 'decimal') {
+          return parts[i].value;
+        }
+      }
+      return '';
+    },
+  };
+})();
