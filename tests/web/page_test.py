@@ -1,0 +1,623 @@
+#!/usr/bin/python3
+"""The page in headless Chromium, served from 127.0.0.1 and driven with real key and mouse events.
+
+Usage: page_test.py SITE [CLASS ...]    SITE: the page's folder (build-web/site); CLASS: the test
+classes to run (all by default). axe-core's script is read from $ZOLVANI_AXE_CORE.
+"""
+
+import collections
+import os
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from web_session import Chromium, StaticServer  # noqa: E402
+
+SITE = None
+
+BOXES = ['TxtCels', 'TxtFahr', 'TxtKel', 'txtMeters', 'txtCentim', 'txtMillim', 'txtkilogr', 'txtgram',
+         'txtpounds', 'txtliter', 'txtmillit']
+FOCUS_ORDER = BOXES + ['exit']
+
+# Records every Content-Security-Policy violation of every page the browser opens, from its start.
+RECORD_VIOLATIONS = """
+window.zolvaniTestViolations = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  window.zolvaniTestViolations.push(event.violatedDirective + ' ' + event.blockedURI);
+});
+"""
+
+
+class PageTest(unittest.TestCase):
+    """A browser and a server for the class; each test opens the page afresh and ends with no
+    console error and no Content-Security-Policy violation."""
+
+    language = 'en-US'
+    separator = '.'
+    extra_flags = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = StaticServer(SITE)
+        cls.browser = Chromium(cls.language, extra_flags=cls.extra_flags)
+        cls.driver = cls.browser.driver
+        cls.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.open_page()
+
+    def tearDown(self):
+        if self.driver.current_url.startswith(self.server.url):
+            self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.browser.browser_errors(), [])
+
+    def open_page(self):
+        self.driver.get(self.server.url)
+        self.browser.wait_until_ready()
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def active_name(self):
+        return self.driver.switch_to.active_element.get_attribute('id')
+
+    def box_texts(self):
+        return self.driver.execute_script(
+            "return Object.fromEntries(Array.from(document.querySelectorAll('input[data-field]'),"
+            " (box) => [box.id, box.value]))")
+
+    def set_box_texts(self, texts):
+        """Puts texts into boxes as the conversions do, without a key."""
+        self.driver.execute_script(
+            'for (const [name, text] of Object.entries(arguments[0])) document.getElementById(name).value = text;',
+            texts)
+
+    def type_into(self, name, keys):
+        """Clicks the box, then types `keys` into it as key presses."""
+        self.element(name).click()
+        self.driver.switch_to.active_element.send_keys(keys)
+
+    def local(self, text):
+        return text.replace('.', self.separator)
+
+    def rect(self, name):
+        return self.driver.execute_script(
+            'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+            ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};',
+            name)
+
+
+Example = collections.namedtuple('Example', 'name box typed shown')
+
+# Each example types into one box and presses Enter; `shown` is every box of the group afterwards,
+# written with "." (the German page shows "," in its place).
+EXAMPLES = [
+    Example('Cels100', 'TxtCels', '100', {'TxtCels': '100', 'TxtFahr': '212', 'TxtKel': '373.15'}),
+    Example('Cels37', 'TxtCels', '37', {'TxtCels': '37', 'TxtFahr': '98.6', 'TxtKel': '310.15'}),
+    Example('Cels36_6', 'TxtCels', '36.6', {'TxtCels': '36.6', 'TxtFahr': '97.88', 'TxtKel': '309.75'}),
+    Example('CelsMinus40', 'TxtCels', '-40', {'TxtCels': '-40', 'TxtFahr': '-40', 'TxtKel': '233.15'}),
+    Example('CelsAbsoluteZero', 'TxtCels', '-273.15', {'TxtCels': '-273.15', 'TxtFahr': '-459.67', 'TxtKel': '0'}),
+    Example('CelsTenth', 'TxtCels', '0.1', {'TxtCels': '0.1', 'TxtFahr': '32.18', 'TxtKel': '273.25'}),
+    Example('CelsKeepsTypedText', 'TxtCels', '100.0', {'TxtCels': '100.0', 'TxtFahr': '212', 'TxtKel': '373.15'}),
+    Example('Fahr100', 'TxtFahr', '100',
+            {'TxtCels': '37.7777777777778', 'TxtFahr': '100', 'TxtKel': '310.927777777778'}),
+    Example('Fahr0', 'TxtFahr', '0', {'TxtCels': '-17.7777777777778', 'TxtFahr': '0', 'TxtKel': '255.372222222222'}),
+    Example('Fahr98_6', 'TxtFahr', '98.6', {'TxtCels': '37', 'TxtFahr': '98.6', 'TxtKel': '310.15'}),
+    Example('FahrAbsoluteZero', 'TxtFahr', '-459.67', {'TxtCels': '-273.15', 'TxtFahr': '-459.67', 'TxtKel': '0'}),
+    Example('Kel0', 'TxtKel', '0', {'TxtCels': '-273.15', 'TxtFahr': '-459.67', 'TxtKel': '0'}),
+    Example('Kel300_0RewritesOwnBox', 'TxtKel', '300.0', {'TxtCels': '26.85', 'TxtFahr': '80.33', 'TxtKel': '300'}),
+    Example('Kel1_23456789', 'TxtKel', '1.23456789',
+            {'TxtCels': '-271.91543211', 'TxtFahr': '-457.447777798', 'TxtKel': '1.23456788999999'}),
+    Example('Kel2_7315', 'TxtKel', '2.7315',
+            {'TxtCels': '-270.4185', 'TxtFahr': '-454.7533', 'TxtKel': '2.73149999999998'}),
+    Example('KelReadsBackItsRewrittenText', 'TxtKel', '173.2956865358166',
+            {'TxtCels': '-99.8543134641834', 'TxtFahr': '-147.737764235529', 'TxtKel': '173.295686535817'}),
+    Example('KelNegative', 'TxtKel', '-10', {'TxtCels': '-283.15', 'TxtFahr': '-477.67', 'TxtKel': '-10'}),
+    Example('Meters1_5', 'txtMeters', '1.5', {'txtMeters': '1.5', 'txtCentim': '150', 'txtMillim': '1500'}),
+    Example('Centim25', 'txtCentim', '25', {'txtMeters': '0.25', 'txtCentim': '25', 'txtMillim': '250'}),
+    Example('Millim3', 'txtMillim', '3', {'txtMeters': '0.003', 'txtCentim': '0.3', 'txtMillim': '3'}),
+    Example('Millim5', 'txtMillim', '5', {'txtMeters': '0.005', 'txtCentim': '0.5', 'txtMillim': '5'}),
+    Example('Kilogr1', 'txtkilogr', '1', {'txtkilogr': '1', 'txtgram': '1000', 'txtpounds': '2.20462262185'}),
+    Example('Kilogr0_45359237', 'txtkilogr', '0.45359237',
+            {'txtkilogr': '0.45359237', 'txtgram': '453.59237', 'txtpounds': '1.00000000000056'}),
+    Example('KilogrMinus1', 'txtkilogr', '-1',
+            {'txtkilogr': '-1', 'txtgram': '-1000', 'txtpounds': '-2.20462262185'}),
+    Example('Gram453_592', 'txtgram', '453.592',
+            {'txtkilogr': '0.453592', 'txtgram': '453.592', 'txtpounds': '0.999999184358224'}),
+    Example('Gram1000', 'txtgram', '1000', {'txtkilogr': '1', 'txtgram': '1000', 'txtpounds': '2.204622622'}),
+    Example('Pounds1', 'txtpounds', '1', {'txtkilogr': '0.45359237', 'txtgram': '453.592', 'txtpounds': '1'}),
+    Example('Liter2_5', 'txtliter', '2.5', {'txtliter': '2.5', 'txtmillit': '2500'}),
+    Example('Millit250', 'txtmillit', '250', {'txtliter': '0.25', 'txtmillit': '250'}),
+]
+
+NOT_A_NUMBER = 'Not a number: type a number such as 12.5'
+OUT_OF_RANGE = 'Out of range: the number or its conversion is too large or too small'
+
+BadInput = collections.namedtuple('BadInput', 'name box typed tip')
+
+# Typed texts with "." in the page's separator; OTHER_SEPARATOR stands for the separator the page
+# does not use.
+BAD_INPUTS = [
+    BadInput('EmptyCelsius', 'TxtCels', '', NOT_A_NUMBER),
+    BadInput('LettersInKelvin', 'TxtKel', 'abc', NOT_A_NUMBER),
+    BadInput('TrailingLettersInMeters', 'txtMeters', '12abc', NOT_A_NUMBER),
+    BadInput('OtherSeparatorInLiters', 'txtliter', 'OTHER_SEPARATOR', NOT_A_NUMBER),
+    BadInput('NumberBeyondRangeInFahrenheit', 'TxtFahr', '1E+999', OUT_OF_RANGE),
+    BadInput('ProductBeyondRangeInKilograms', 'txtkilogr', '1E+306', OUT_OF_RANGE),
+]
+
+
+class EnglishPage(PageTest):
+    """Every worked example and every bad input, with "." as the page's decimal separator."""
+
+    other_separator = ','
+
+    def test_every_example_converts_its_group_and_nothing_else(self):
+        for example in EXAMPLES:
+            with self.subTest(example.name):
+                others = {name: 'keep ' + name for name in BOXES if name not in example.shown}
+                self.set_box_texts(dict(others, **{name: '' for name in example.shown}))
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                expected = dict(others, **{name: self.local(text) for name, text in example.shown.items()})
+                self.assertEqual(self.box_texts(), expected)
+                self.assertTrue(self.element('Form1').is_displayed(), 'Enter must never end the program')
+
+    def test_bad_input_shows_a_tip_under_the_box_and_changes_nothing(self):
+        for case in BAD_INPUTS:
+            with self.subTest(case.name):
+                typed = self.other_separator.join(['2', '5']) if case.typed == 'OTHER_SEPARATOR' else case.typed
+                before = {name: 'keep ' + name for name in BOXES}
+                before[case.box] = ''
+                self.set_box_texts(before)
+                self.type_into(case.box, typed + Keys.ENTER)
+                before[case.box] = typed
+                self.assertEqual(self.box_texts(), before)
+                self.assertEqual(self.element('tip').text, self.local(case.tip))
+                box, tip, window = self.rect(case.box), self.rect('tip'), self.rect('Form1')
+                self.assertAlmostEqual(tip['top'], box['bottom'], delta=0.5)
+                self.assertLess(tip['left'], box['right'])
+                self.assertGreaterEqual(tip['left'], window['left'])
+                self.assertLessEqual(tip['right'], window['right'] + 0.5)
+
+                self.driver.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+                self.assertEqual(self.element('tip').text, '')
+                self.assertEqual(self.rect('tip')['height'], 0)
+                self.assertEqual(self.box_texts(), before)
+
+
+class GermanPage(EnglishPage):
+    """The same with German as the page's language, which writes "," as its decimal separator."""
+
+    language = 'de-DE'
+    separator = ','
+    other_separator = '.'
+
+
+Control = collections.namedtuple('Control', 'name container left top width height background font')
+
+# The window's 28 controls as its layout lists them: container ('' for the window), twips, the
+# background's red, green and blue, and the font's face and size in pixels (None where the
+# control sets none).
+SANS = ('MS Sans Serif', 13)
+CAPTION = ('MS Sans Serif', 16)
+LAYOUT = [
+    Control('exit', '', 7320, 3000, 1215, 735, (255, 255, 255), ('DomCasual', 19)),
+    Control('Frame4', '', 2880, 2760, 3495, 1935, (128, 128, 0), CAPTION),
+    Control('txtmillit', 'Frame4', 1200, 1200, 735, 285, (255, 0, 0), None),
+    Control('txtliter', 'Frame4', 1200, 600, 735, 285, (192, 192, 192), None),
+    Control('txtMilliter', 'Frame4', 120, 1200, 765, 240, (255, 0, 0), SANS),
+    Control('txtLiters', 'Frame4', 360, 600, 480, 240, (192, 192, 192), SANS),
+    Control('Frame3', '', 6360, 360, 2895, 1815, (192, 192, 255), CAPTION),
+    Control('txtpounds', 'Frame3', 1800, 1200, 735, 285, (0, 128, 128), None),
+    Control('txtgram', 'Frame3', 1800, 840, 735, 285, (128, 255, 255), None),
+    Control('txtkilogr', 'Frame3', 1800, 480, 735, 285, (128, 0, 128), None),
+    Control('Pounds', 'Frame3', 480, 1200, 690, 240, (0, 128, 128), SANS),
+    Control('gram', 'Frame3', 480, 840, 600, 240, (128, 255, 255), SANS),
+    Control('kilogr', 'Frame3', 240, 480, 900, 240, (128, 0, 128), SANS),
+    Control('Frame2', '', 3000, 360, 3255, 1815, (0, 255, 0), CAPTION),
+    Control('txtMillim', 'Frame2', 1800, 1440, 855, 285, (255, 255, 192), None),
+    Control('txtCentim', 'Frame2', 1800, 960, 855, 285, (0, 255, 255), None),
+    Control('txtMeters', 'Frame2', 1800, 480, 855, 285, (192, 255, 255), None),
+    Control('Label8', 'Frame2', 600, 480, 615, 240, (192, 255, 255), SANS),
+    Control('Label7', 'Frame2', 240, 1440, 960, 240, (255, 255, 192), SANS),
+    Control('Label6', 'Frame2', 120, 960, 1065, 240, (0, 255, 255), SANS),
+    Control('Frame1', '', 0, 360, 2895, 1815, (0, 0, 255), CAPTION),
+    Control('TxtKel', 'Frame1', 1680, 1440, 735, 315, (255, 0, 255), None),
+    Control('TxtFahr', 'Frame1', 1680, 960, 735, 315, (255, 255, 128), None),
+    Control('TxtCels', 'Frame1', 1680, 480, 735, 315, (255, 255, 0), None),
+    Control('Label4', 'Frame1', 480, 1440, 540, 240, (255, 0, 255), SANS),
+    Control('Label3', 'Frame1', 120, 960, 945, 240, (255, 255, 128), SANS),
+    Control('Label2', 'Frame1', 360, 480, 690, 270, (255, 255, 0), SANS),
+    Control('Label1', '', 1320, 0, 6495, 375, (255, 0, 0), CAPTION),
+]
+CAPTIONS = {'exit': '   Exit  Program', 'Frame4': 'Volume', 'Frame3': 'Mass', 'Frame2': 'Length',
+            'Frame1': 'Temperature', 'txtMilliter': 'Milliliters', 'txtLiters': 'Liters', 'Pounds': 'Pounds',
+            'gram': 'Grams', 'kilogr': 'Kilograms', 'Label8': 'Meters', 'Label7': 'Millimeters',
+            'Label6': 'Centimeters', 'Label4': 'Kelvin', 'Label3': 'Fahrenheit', 'Label2': 'Celsius',
+            'Label1': 'Zolvani Version 1.01'}
+UNIT_LABELS = {'TxtCels': 'Celsius', 'TxtFahr': 'Fahrenheit', 'TxtKel': 'Kelvin', 'txtMeters': 'Meters',
+               'txtCentim': 'Centimeters', 'txtMillim': 'Millimeters', 'txtkilogr': 'Kilograms',
+               'txtgram': 'Grams', 'txtpounds': 'Pounds', 'txtliter': 'Liters', 'txtmillit': 'Milliliters'}
+RIGHT_ALIGNED_BOXES = {'TxtCels', 'TxtFahr'}
+
+# What the page reads of each control: its place within its container, its colours and letters,
+# and how the browser may adjust its colours under a contrast theme. A frame's caption is its
+# first child.
+READ_CONTROLS = """
+return Object.fromEntries(arguments[0].map((name) => {
+  const element = document.getElementById(name);
+  const container = element.parentElement.closest('.frame, .window');
+  const place = element.getBoundingClientRect(), ground = container.getBoundingClientRect();
+  const style = getComputedStyle(element);
+  const caption = element.classList.contains('frame') ? element.firstElementChild : element;
+  const captionStyle = getComputedStyle(caption);
+  return [name, {
+    container: container.classList.contains('window') ? '' : container.id,
+    left: place.left - ground.left, top: place.top - ground.top, width: place.width, height: place.height,
+    background: style.backgroundColor, colour: captionStyle.color,
+    family: captionStyle.fontFamily, size: captionStyle.fontSize, align: style.textAlign,
+    border: [style.borderTopWidth, style.borderTopStyle, style.borderTopColor].join(' '),
+    caption: element.tagName === 'INPUT' ? null : caption.textContent,
+    forcedColourAdjust: style.forcedColorAdjust,
+  }];
+}));
+"""
+
+
+def rgb(colour):
+    return 'rgb(%d, %d, %d)' % colour
+
+
+class PageWindow(PageTest):
+    """The window of the description: places, colours, fonts, focus, names, Exit, small screens."""
+
+    # The Exit test opens the page in a window of its own, as an installed app's window is.
+    extra_flags = ('--disable-popup-blocking',)
+
+    def read_controls(self):
+        return self.driver.execute_script(READ_CONTROLS, [control.name for control in LAYOUT])
+
+    def emulate(self, **features):
+        self.browser.cdp('Emulation.setEmulatedMedia',
+                         {'features': [{'name': name.replace('_', '-'), 'value': value}
+                                       for name, value in features.items()]})
+
+    def test_every_control_has_its_place_colours_font_and_caption(self):
+        self.assertEqual(self.driver.title, 'Zolvani Version 1.01')
+        self.assertEqual(self.rect('Form1')['width'], 618)
+        self.assertEqual(self.rect('Form1')['height'], 323)
+        self.assertEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('Form1')).backgroundColor"), rgb((0, 0, 0)))
+        read = self.read_controls()
+        for control in LAYOUT:
+            with self.subTest(control.name):
+                shown = read[control.name]
+                self.assertEqual(shown['container'], control.container)
+                self.assertEqual([shown['left'], shown['top'], shown['width'], shown['height']],
+                                 [control.left / 15, control.top / 15, control.width / 15, control.height / 15])
+                self.assertEqual(shown['background'], rgb(control.background))
+                self.assertEqual(shown['colour'], rgb((0, 0, 0)))
+                if control.font:
+                    self.assertEqual(shown['family'].split(',')[0].strip('"'), control.font[0])
+                    self.assertEqual(shown['size'], '%dpx' % control.font[1])
+                self.assertEqual(shown['caption'], CAPTIONS.get(control.name))
+                if control.name in BOXES:
+                    self.assertEqual(shown['align'], 'right' if control.name in RIGHT_ALIGNED_BOXES else 'left')
+                    self.assertEqual(read[[c.name for c in LAYOUT if CAPTIONS.get(c.name) == UNIT_LABELS[
+                        control.name]][0]]['background'], shown['background'])
+                if control.name == 'Label2':
+                    self.assertEqual(shown['border'], '1px solid ' + rgb((0, 0, 0)))
+
+    def test_texts_stay_black_on_their_backgrounds_under_a_dark_scheme(self):
+        # The page's own text, outside the window, follows the scheme.
+        page_text = "return getComputedStyle(document.getElementById('ended')).color"
+        light = self.read_controls()
+        self.assertEqual(self.driver.execute_script(page_text), rgb((0, 0, 0)))
+        try:
+            self.emulate(prefers_color_scheme='dark')
+            self.assertEqual(self.driver.execute_script(page_text), rgb((255, 255, 255)))
+            dark = self.read_controls()
+        finally:
+            self.emulate()
+        for control in LAYOUT:
+            with self.subTest(control.name):
+                self.assertEqual(dark[control.name]['colour'], rgb((0, 0, 0)))
+                self.assertEqual(dark[control.name]['background'], light[control.name]['background'])
+
+    def test_a_contrast_theme_gets_the_browsers_system_colours(self):
+        try:
+            self.emulate(forced_colors='active')
+            forced = self.read_controls()
+        finally:
+            self.emulate()
+        for control in LAYOUT:
+            with self.subTest(control.name):
+                self.assertNotEqual(forced[control.name]['forcedColourAdjust'], 'none')
+        self.assertNotEqual(forced['Frame1']['background'], rgb((0, 0, 255)))
+
+    def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
+        self.assertEqual(self.active_name(), 'TxtCels')
+        forward = []
+        for _ in FOCUS_ORDER:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            forward.append(self.active_name())
+        self.assertEqual(forward, FOCUS_ORDER[1:] + FOCUS_ORDER[:1])
+        backward = []
+        for _ in FOCUS_ORDER:
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            backward.append(self.active_name())
+        self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
+
+    def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
+        self.element('TxtFahr').click()
+        for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
+            with self.subTest(name):
+                ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
+                self.assertEqual(self.active_name(), 'TxtFahr')
+
+    def test_screen_readers_name_each_box_after_its_unit(self):
+        document = self.browser.cdp('DOM.getDocument')['root']['nodeId']
+
+        def accessible(name):
+            node = self.browser.cdp('DOM.querySelector', {'nodeId': document, 'selector': '#' + name})['nodeId']
+            ax = self.browser.cdp('Accessibility.getPartialAXTree', {'nodeId': node, 'fetchRelatives': False})
+            first = ax['nodes'][0]
+            return first['role']['value'], first.get('name', {}).get('value')
+
+        expected = dict({box: ('textbox', unit) for box, unit in UNIT_LABELS.items()},
+                        exit=('button', 'Exit Program'), Label1=('heading', 'Zolvani Version 1.01'),
+                        Frame1=('group', 'Temperature'), Frame2=('group', 'Length'), Frame3=('group', 'Mass'),
+                        Frame4=('group', 'Volume'), tip=('alert', ''))
+        for name, (role, label) in expected.items():
+            with self.subTest(name):
+                self.assertEqual(accessible(name), (role, label))
+
+    def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
+        self.driver.get('about:blank')
+        self.open_page()
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.element('exit').click()
+        self.assertFalse(self.element('Form1').is_displayed())
+        self.assertTrue(self.element('ended').is_displayed())
+        self.assertIn('Zolvani has ended.', self.element('ended').text)
+        self.assertEqual(self.active_name(), 'restart')
+
+        self.element('restart').click()
+        self.assertTrue(self.element('Form1').is_displayed())
+        self.assertFalse(self.element('ended').is_displayed())
+        self.assertEqual(self.active_name(), 'TxtCels')
+        self.assertEqual(self.box_texts(), {name: '' for name in BOXES})
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.box_texts()['TxtFahr'], '212')
+
+    def test_exit_closes_a_window_that_the_page_may_close(self):
+        tab = self.driver.current_window_handle
+        self.driver.execute_script("window.open(arguments[0], 'zolvani-app')", self.server.url)
+        app = [handle for handle in self.driver.window_handles if handle != tab][0]
+        self.driver.switch_to.window(app)
+        self.browser.wait_until_ready()
+        self.element('exit').click()
+        self.driver.switch_to.window(tab)
+        deadline = time.monotonic() + 10
+        while len(self.driver.window_handles) > 1 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.driver.window_handles, [tab])
+
+    def test_a_screen_narrower_than_the_window_scales_it_to_fit_and_converts(self):
+        self.browser.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': 360, 'height': 640, 'deviceScaleFactor': 2, 'mobile': True})
+        try:
+            self.open_page()
+            window = self.rect('Form1')
+            self.assertAlmostEqual(window['width'], 360, delta=0.5)
+            self.assertAlmostEqual(window['height'], 323 * 360 / 618, delta=0.5)
+            for control in LAYOUT:
+                with self.subTest(control.name):
+                    self.assertLessEqual(self.rect(control.name)['right'], 360.5)
+            self.type_into('TxtCels', '100' + Keys.ENTER)
+            self.assertEqual(self.box_texts()['TxtFahr'], self.local('212'))
+            self.type_into('txtkilogr', 'abc' + Keys.ENTER)
+            self.assertLessEqual(self.rect('tip')['right'], 360.5)
+        finally:
+            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
+
+    def test_boxes_offer_a_phones_full_keyboard_and_remember_nothing(self):
+        # A decimal keypad lacks the minus sign and E on some phones.
+        for name in BOXES:
+            with self.subTest(name):
+                box = self.element(name)
+                self.assertEqual(box.get_attribute('type'), 'text')
+                self.assertIn(box.get_attribute('inputmode'), (None, 'text'))
+                self.assertEqual(box.get_attribute('autocomplete'), 'off')
+
+    def test_nothing_is_stored_but_the_service_workers_cache(self):
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.type_into('txtkilogr', '2' + Keys.ENTER)
+        self.assertEqual(self.driver.execute_script(
+            'return [document.cookie, localStorage.length, sessionStorage.length]'), ['', 0, 0])
+        self.driver.set_script_timeout(10)
+        databases, caches = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'Promise.all([indexedDB.databases(), caches.keys()]).then(done);')
+        self.assertEqual(databases, [])
+        for name in caches:
+            self.assertTrue(name.startswith('zolvani ' + self.server.url), name)
+
+    def test_the_content_security_policy_refuses_an_inline_script(self):
+        self.driver.execute_script(
+            "const script = document.createElement('script'); script.textContent = 'window.ran = 1';"
+            ' document.head.append(script);')
+        self.browser.wait_for('return window.zolvaniTestViolations.length > 0', what='the violation report')
+        self.assertIsNone(self.driver.execute_script('return window.ran'))
+        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), ['script-src-elem inline'])
+        self.driver.execute_script('window.zolvaniTestViolations = []')
+        self.browser.browser_errors()  # the refusal's own report on the console
+
+
+# The files the service worker keeps, each with the address it has in the cache.
+READ_CACHES = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
+  const cached = {};
+  for (const name of names) {
+    const cache = await caches.open(name);
+    cached[name] = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+  }
+  done(cached);
+});
+"""
+
+
+class OfflinePage(PageTest):
+    """The service worker: every file from its cache after the first visit; a new release replaces
+    the cache. Each test serves a copy of the folder of its own to a browser of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        pass
+
+    @classmethod
+    def tearDownClass(cls):
+        pass
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix='zolvani-site-'))
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        self.server = StaticServer(self.folder)
+        self.browser = Chromium(self.language)
+        self.driver = self.browser.driver
+        self.driver.set_script_timeout(20)
+        self.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+        self.open_page()
+
+    def tearDown(self):
+        try:
+            super().tearDown()
+        finally:
+            self.browser.quit()
+            self.server.stop()
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def cached(self):
+        return self.driver.execute_async_script(READ_CACHES)
+
+    def test_after_the_first_visit_the_page_starts_and_converts_with_no_network(self):
+        kept = sorted(path.name for path in self.folder.iterdir() if path.name != 'service-worker.js')
+        cached = self.cached()
+        self.assertEqual(list(cached.values()), [kept])
+
+        self.server.stop()
+        self.driver.refresh()
+        self.browser.wait_until_ready()
+        self.assertTrue(self.driver.execute_script('return navigator.serviceWorker.controller !== null'))
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.box_texts()['TxtFahr'], '212')
+
+    def test_a_new_release_replaces_the_old_cache(self):
+        (first,) = self.cached()
+        (self.folder / 'zolvani.css').write_text((self.folder / 'zolvani.css').read_text() + '/* next */\n')
+        worker = self.folder / 'service-worker.js'
+        text = worker.read_text()
+        self.assertEqual(text.count('@CACHE_VERSION@'), 0)
+        worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
+
+        self.driver.refresh()
+        self.browser.wait_until_ready()
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            cached = self.cached()
+            if first not in cached:
+                break
+            time.sleep(0.1)
+        self.assertEqual(list(cached), [first + ' next'])
+        css = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text()).then(done);',
+            first + ' next')
+        self.assertTrue(css.endswith('/* next */\n'))
+
+
+# axe-core's findings that are the design: the listed colours, kept as listed, give these controls'
+# black text less contrast than the rule asks. Each with its contrast ratio as axe-core reports it.
+# Black on blue, purple and teal; the boxes count once they hold text.
+LISTED_COLOURS_CONTRAST = {
+    '#Frame1-caption': 2.44,
+    '#kilogr': 2.22,
+    '#Pounds': 4.39,
+}
+FILLED_BOXES_CONTRAST = {
+    '#txtkilogr': 2.22,
+    '#txtpounds': 4.39,
+}
+
+RUN_AXE = """
+const done = arguments[arguments.length - 1];
+axe.run(document).then((results) => done(results.violations.map((violation) => ({
+  rule: violation.id,
+  nodes: violation.nodes.map((node) => ({
+    target: node.target.join(' '),
+    ratio: ((node.any.concat(node.all, node.none).find((check) => check.data && check.data.contrastRatio)
+             || {data: {}}).data.contrastRatio) || null,
+  })),
+}))));
+"""
+
+
+class AxeCore(PageTest):
+    """axe-core over the page, fresh and with every box holding a number, finds nothing but the
+    colour contrast that the listed colours give."""
+
+    def run_axe(self):
+        path = os.environ.get('ZOLVANI_AXE_CORE', '')
+        self.assertTrue(os.path.isfile(path), 'axe-core is missing at "%s" (scripts/test installs it with npm)'
+                        % path)
+        self.driver.execute_script(pathlib.Path(path).read_text())
+        self.driver.set_script_timeout(60)
+        return self.driver.execute_async_script(RUN_AXE)
+
+    def contrast_findings(self):
+        """The contrast ratio of each element that the colour-contrast rule finds; no other rule may
+        find anything."""
+        contrast = {}
+        for violation in self.run_axe():
+            self.assertEqual(violation['rule'], 'color-contrast', violation)
+            for node in violation['nodes']:
+                contrast[node['target']] = node['ratio']
+        return contrast
+
+    def test_a_fresh_page(self):
+        self.assertEqual(self.contrast_findings(), LISTED_COLOURS_CONTRAST)
+
+    def test_every_box_holding_a_number(self):
+        for name in ['TxtCels', 'txtMeters', 'txtkilogr', 'txtliter']:
+            self.type_into(name, self.local('1.5') + Keys.ENTER)
+        self.assertEqual(self.contrast_findings(), dict(LISTED_COLOURS_CONTRAST, **FILLED_BOXES_CONTRAST))
+
+    def test_a_failure_tip(self):
+        self.type_into('TxtCels', 'abc' + Keys.ENTER)
+        self.assertEqual(self.contrast_findings(), LISTED_COLOURS_CONTRAST)
+
+    def test_the_notice_that_the_program_has_ended(self):
+        self.driver.get('about:blank')
+        self.open_page()
+        self.element('exit').click()
+        self.assertEqual(self.contrast_findings(), {})
+
+
+if __name__ == '__main__':
+    SITE = pathlib.Path(sys.argv[1]).resolve()
+    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[2:])
