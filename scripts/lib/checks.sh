@@ -30,8 +30,8 @@ zolvani_check_i686() {
 zolvani_check_tidy() {
     local database=$ZOLVANI_BUILD/compile_commands.json sources
     sources=$(sed -n 's|^ *"file": "\(.*\)",\{0,1\}$|\1|p' "$database" |
-        grep -E "^$ZOLVANI_ROOT/(core|form|qt|win32|resources)/.*\.cpp$" | sort -u) &&
-    [ -n "$sources" ] || { echo "no sources of core/, form/, qt/, win32/ or resources/ in $database" >&2; return 1; }
+        grep -E "^$ZOLVANI_ROOT/(core|form|qt|win32|resources|web)/.*\.cpp$" | sort -u) &&
+    [ -n "$sources" ] || { echo "no sources of core/, form/, qt/, win32/, resources/ or web/ in $database" >&2; return 1; }
     # shellcheck disable=SC2086
     run-clang-tidy -quiet -p "$ZOLVANI_BUILD" $sources
 }
@@ -59,4 +59,21 @@ zolvani_check_windows() {
         ctest --test-dir "$win32" --output-on-failure --timeout 600
     } || status=1
     return $status
+}
+
+# The browser build (Emscripten) in build-web: the core's tests under Node, and the page in
+# headless Chromium, with axe-core installed from npm by its lockfile into the build tree.
+zolvani_check_web() {
+    local dir=$ZOLVANI_ROOT/build-web
+    # This Emscripten's compiler loads JavaScript modules that Debian installs where only Debian's
+    # own Node looks for them; a Node installed from elsewhere is told the place.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    command -v npm >/dev/null || zolvani_install_missing debian-packages-npm
+    emcmake cmake -S "$ZOLVANI_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DZOLVANI_WARNINGS_AS_ERRORS=ON -DZOLVANI_GTEST_SOURCE=/usr/src/googletest &&
+    cmake --build "$dir" &&
+    mkdir -p "$dir/npm" &&
+    cp "$ZOLVANI_ROOT/tests/web/package.json" "$ZOLVANI_ROOT/tests/web/package-lock.json" "$dir/npm/" &&
+    npm ci --prefix "$dir/npm" --no-audit --no-fund &&
+    ctest --test-dir "$dir" --output-on-failure --timeout 600 -j2
 }
