@@ -30,7 +30,9 @@ var zolvaniShell = (function () {
   }
 
   function hideTip() {
-    tip.textContent = '';
+    if (tip.firstChild) {
+      tip.textContent = '';
+    }
   }
 
   // A short beep where the browser lets the page make a sound; silence where it does not.
