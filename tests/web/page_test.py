@@ -6,6 +6,7 @@ classes to run (all by default). axe-core's script is read from $ZOLVANI_AXE_COR
 """
 
 import collections
+import json
 import os
 import pathlib
 import re
@@ -434,6 +435,24 @@ class PageWindow(PageTest):
             self.assertLessEqual(self.rect('tip')['right'], 360.5)
         finally:
             self.browser.cdp('Emulation.clearDeviceMetricsOverride')
+
+    def test_the_browser_offers_to_install_it_with_its_name_colours_and_icons(self):
+        manifest = self.browser.cdp('Page.getAppManifest')
+        self.assertEqual(manifest['errors'], [])
+        fields = json.loads(manifest['data'])
+        self.assertEqual([fields['name'], fields['short_name'], fields['display'], fields['start_url']],
+                         ['Zolvani', 'Zolvani', 'standalone', './'])
+        self.assertEqual([fields['background_color'], fields['theme_color']], ['#000000', '#000000'])
+        self.assertEqual([(icon['src'], icon['sizes']) for icon in fields['icons']],
+                         [('zolva101.ico', '16x16 32x32'), ('icon-192.png', '192x192'), ('icon-512.png', '512x512')])
+        self.driver.set_script_timeout(10)
+        sizes = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'Promise.all(arguments[0].map((source) => new Promise((loaded) => {'
+            '  const image = new Image(); image.onload = () => loaded([image.naturalWidth, image.naturalHeight]);'
+            '  image.src = source; }))).then(done);', ['icon-192.png', 'icon-512.png'])
+        self.assertEqual(sizes, [[192, 192], [512, 512]])
+        self.assertEqual(self.browser.cdp('Page.getInstallabilityErrors')['installabilityErrors'], [])
 
     def test_boxes_offer_a_phones_full_keyboard_and_remember_nothing(self):
         # A decimal keypad lacks the minus sign and E on some phones.
