@@ -370,6 +370,28 @@ class PageWindow(PageTest):
                 ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
                 self.assertEqual(self.active_name(), 'TxtFahr')
 
+    def test_each_typed_character_reaches_the_module_before_the_box_takes_it(self):
+        self.driver.execute_script(
+            # The export binds itself on its first call, which a field out of range makes harmless.
+            'Module._zolvani_key_press(-1, 0, -1);'
+            'window.keys = []; const handle = Module._zolvani_key_press;'
+            'Module._zolvani_key_press = (field, isEnter, unit) => {'
+            '  window.keys.push([field, isEnter, unit, document.querySelector(`[data-field="${field}"]`).value]);'
+            '  handle(field, isEnter, unit); };')
+        self.type_into('TxtKel', '3' + Keys.ARROW_LEFT + 'a' + Keys.DELETE + Keys.ENTER)
+        # TxtKel's rule rewrites TxtKel and writes the other two boxes: none of that is a key.
+        self.assertEqual(self.driver.execute_script('return window.keys'),
+                         [[2, 0, ord('3'), ''], [2, 0, ord('a'), '3'], [2, 1, -1, 'a']])
+
+    def test_a_failure_beeps_and_a_conversion_does_not(self):
+        self.driver.execute_script(
+            'window.beeps = 0; const start = OscillatorNode.prototype.start;'
+            'OscillatorNode.prototype.start = function (...when) { window.beeps += 1; return start.apply(this, when); };')
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.driver.execute_script('return window.beeps'), 0)
+        self.type_into('TxtFahr', 'x' + Keys.ENTER)
+        self.assertEqual(self.driver.execute_script('return window.beeps'), 1)
+
     def test_screen_readers_name_each_box_after_its_unit(self):
         document = self.browser.cdp('DOM.getDocument')['root']['nodeId']
 
