@@ -303,6 +303,10 @@ class PageWindow(PageTest):
         self.assertEqual(self.rect('Form1')['height'], 323)
         self.assertEqual(self.driver.execute_script(
             "return getComputedStyle(document.getElementById('Form1')).backgroundColor"), rgb((0, 0, 0)))
+        # The banner's lowest pixel row lies under the tops of the first three frames, which cover it.
+        self.assertEqual(self.driver.execute_script(
+            "const window = document.getElementById('Form1').getBoundingClientRect();"
+            ' return document.elementFromPoint(window.left + 100, window.top + 24.5).closest(".frame").id;'), 'Frame1')
         read = self.read_controls()
         for control in LAYOUT:
             with self.subTest(control.name):
