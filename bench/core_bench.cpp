@@ -1,5 +1,6 @@
-// Each number routine beside the bare std::from_chars / std::to_chars call it builds on, over the
-// same inputs, and a whole Kelvin conversion over the in-memory fields.
+// Each number routine beside the standard library's bare std::from_chars / std::to_chars over the
+// same inputs, as a yardstick for what the routines add to the digit work, and a whole Kelvin
+// conversion over the in-memory fields.
 #include "key_press.h"
 #include "memory_field_store.h"
 #include "number_text.h"

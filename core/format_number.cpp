@@ -1,61 +1,33 @@
 #include "number_text.h"
+#include "shown_digits.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace zolvani {
 namespace {
 
-constexpr int SignificantDigits = 15;
+constexpr int SignificantDigits = detail::ShownSignificantDigits;
 
-// The 15 significant digits of the largest double cut rather than rounded: its rounded form,
-// 1.79769313486232E+308, lies beyond the range and could not be read back.
-constexpr std::string_view LargestWritableDigits = "179769313486231";
+bool inExponentForm(int exponent) { return exponent < -4 || exponent >= SignificantDigits; }
 
-struct Rounded {
-    std::array<char, SignificantDigits> digits;
-    int exponent;           // decimal exponent of the first digit
-    std::size_t length;     // significant digits left once trailing zeros are dropped
-};
-
-Rounded roundToSignificantDigits(double magnitude) {
-    // "d.dddddddddddddde+dd": to_chars rounds the exact binary value, ties to even.
-    std::array<char, 32> text{};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
-                      SignificantDigits - 1)
-            .ptr;
-    Rounded r{};
-    r.digits[0] = text[0];
-    std::copy(text.data() + 2, text.data() + 1 + SignificantDigits, r.digits.data() + 1);
-    const char* exponentStart = text.data() + 2 + SignificantDigits;  // after 'e'
-    if (*exponentStart == '+') {
-        ++exponentStart;
+// The length of the text FormatNumber writes, so the text is made once at its full size.
+std::size_t textLength(bool negative, const detail::ShownDigits& r, std::size_t separatorLength) {
+    const std::size_t sign = negative ? 1 : 0;
+    if (inExponentForm(r.exponent)) {
+        const std::size_t fraction = r.length > 1 ? separatorLength + r.length - 1 : 0;
+        const std::size_t exponentDigits = r.exponent <= -100 || r.exponent >= 100 ? 3 : 2;
+        return sign + 1 + fraction + 2 + exponentDigits;
     }
-    std::from_chars(exponentStart, end, r.exponent);
-    if (r.exponent == 308 && std::string_view(r.digits.data(), r.digits.size()) > LargestWritableDigits) {
-        std::copy(LargestWritableDigits.begin(), LargestWritableDigits.end(), r.digits.begin());
+    if (r.exponent >= 0) {
+        const auto wholeDigits = static_cast<std::size_t>(r.exponent) + 1;
+        return sign + std::max(wholeDigits, r.length) + (r.length > wholeDigits ? separatorLength : 0);
     }
-    r.length = SignificantDigits;
-    while (r.length > 1 && r.digits[r.length - 1] == '0') {
-        --r.length;
-    }
-    return r;
+    return sign + 1 + separatorLength + static_cast<std::size_t>(-r.exponent - 1) + r.length;
 }
 
-void appendExponent(std::string& out, int exponent) {
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        out += '0';
-    }
-    std::array<char, 4> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
-    out.append(digits.data(), end);
-}
+char* put(char* out, std::string_view part) { return std::copy(part.begin(), part.end(), out); }
 
 }  // namespace
 
@@ -69,37 +41,38 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
     if (value == 0.0) {
         return "0";  // never "-0"
     }
-    const Rounded r = roundToSignificantDigits(std::fabs(value));
+    const detail::ShownDigits r = detail::shownDigits(std::fabs(value));
     const std::string_view digits(r.digits.data(), r.length);
 
-    std::string out;
-    out.reserve(24 + decimalSeparator.size());
+    // Made full of zeros, so the zeros that pad a whole number or lead a small one are in place.
+    std::string text(textLength(value < 0, r, decimalSeparator.size()), '0');
+    char* out = text.data();
     if (value < 0) {
-        out += '-';
+        *out++ = '-';
     }
-    if (r.exponent < -4 || r.exponent >= SignificantDigits) {
-        out += digits.front();
+    if (inExponentForm(r.exponent)) {
+        *out++ = digits.front();
         if (digits.size() > 1) {
-            out += decimalSeparator;
-            out += digits.substr(1);
+            out = put(put(out, decimalSeparator), digits.substr(1));
         }
-        appendExponent(out, r.exponent);
+        // "E", a sign and at least two digits: E+05, E-308.
+        *out++ = 'E';
+        *out++ = r.exponent < 0 ? '-' : '+';
+        int magnitude = r.exponent < 0 ? -r.exponent : r.exponent;
+        for (char* digit = text.data() + text.size() - 1; digit >= out; --digit, magnitude /= 10) {
+            *digit = static_cast<char>('0' + magnitude % 10);
+        }
     } else if (r.exponent >= 0) {
         const auto wholeDigits = static_cast<std::size_t>(r.exponent) + 1;
-        out += digits.substr(0, wholeDigits);
+        out = put(out, digits.substr(0, wholeDigits));
         if (digits.size() > wholeDigits) {
-            out += decimalSeparator;
-            out += digits.substr(wholeDigits);
-        } else {
-            out.append(wholeDigits - digits.size(), '0');
+            put(put(out, decimalSeparator), digits.substr(wholeDigits));
         }
     } else {
-        out += '0';
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(-r.exponent - 1), '0');
-        out += digits;
+        out = put(out + 1, decimalSeparator);  // after the leading "0"
+        put(out + (-r.exponent - 1), digits);
     }
-    return out;
+    return text;
 }
 
 double RoundTrip(double value) {

@@ -4,7 +4,7 @@
 namespace zolvani {
 
 double LeadingNumber(std::string_view text) {
-    const detail::DecimalRead read = detail::readDecimal(text);
+    const detail::DecimalRead read = detail::readDecimal(text, '.');
     return read.status == detail::DecimalStatus::NoNumber ? 0.0 : read.value;
 }
 

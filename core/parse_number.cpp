@@ -19,8 +19,8 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-ParseResult readWhole(std::string_view number) {
-    const detail::DecimalRead read = detail::readDecimal(number);
+ParseResult readWhole(std::string_view number, char decimalPoint) {
+    const detail::DecimalRead read = detail::readDecimal(number, decimalPoint);
     if (read.status == detail::DecimalStatus::NoNumber || read.length != number.size()) {
         return ParseResult::failure(NumberError::NotANumber);
     }
@@ -30,15 +30,10 @@ ParseResult readWhole(std::string_view number) {
     return ParseResult::success(read.value);
 }
 
-}  // namespace
-
-ParseResult ParseNumber(std::string_view text, std::string_view decimalSeparator) {
-    const std::string_view number = trimBlanks(text);
-    if (decimalSeparator == ".") {
-        return readWhole(number);
-    }
-    // Where the separator is something else a "." is no decimal point, and the reader below knows
-    // only ".": copy the text with "." in the separator's place, refusing a "." of its own.
+// The reader takes a one-byte decimal point; for a longer separator (U+066B is two bytes) the
+// text is copied with "." in its place, refusing a "." of the text's own. Out of line, so the
+// copy's buffers do not weigh on the common one-byte path.
+[[gnu::noinline]] ParseResult readWithLongSeparator(std::string_view number, std::string_view decimalSeparator) {
     std::array<char, 64> small;
     std::string large;
     char* dotted = small.data();
@@ -52,7 +47,7 @@ ParseResult ParseNumber(std::string_view text, std::string_view decimalSeparator
         if (c == '.') {
             return ParseResult::failure(NumberError::NotANumber);
         }
-        if (c == decimalSeparator.front() && number.substr(i, decimalSeparator.size()) == decimalSeparator) {
+        if (!decimalSeparator.empty() && number.substr(i, decimalSeparator.size()) == decimalSeparator) {
             dotted[length++] = '.';
             i += decimalSeparator.size();
         } else {
@@ -60,7 +55,15 @@ ParseResult ParseNumber(std::string_view text, std::string_view decimalSeparator
             ++i;
         }
     }
-    return readWhole(std::string_view(dotted, length));
+    return readWhole(std::string_view(dotted, length), '.');
+}
+
+}  // namespace
+
+ParseResult ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+    const std::string_view number = trimBlanks(text);
+    return decimalSeparator.size() == 1 ? readWhole(number, decimalSeparator.front())
+                                        : readWithLongSeparator(number, decimalSeparator);
 }
 
 }  // namespace zolvani

@@ -1,5 +1,6 @@
 #include "caption_frame.h"
 
+#include "flat_border.h"
 #include "window_text.h"
 
 #include <string>
@@ -9,8 +10,14 @@ namespace zolvani::win32 {
 namespace {
 
 constexpr const wchar_t* ClassName = L"ZolvaniCaptionFrame";
+// The frame's window memory holds its edges; its user data, its font.
+constexpr int EdgesOffset = 0;
 
 HFONT fontOf(HWND frame) { return reinterpret_cast<HFONT>(GetWindowLongPtrW(frame, GWLP_USERDATA)); }
+
+CaptionFrame::Edges edgesOf(HWND frame) {
+    return static_cast<CaptionFrame::Edges>(GetWindowLongPtrW(frame, EdgesOffset));
+}
 
 }  // namespace
 
@@ -18,6 +25,7 @@ void CaptionFrame::registerClass(HINSTANCE instance) {
     WNDCLASSEXW frameClass{};
     frameClass.cbSize = sizeof frameClass;
     frameClass.lpfnWndProc = windowProcedure;
+    frameClass.cbWndExtra = sizeof(LONG_PTR);
     frameClass.hInstance = instance;
     frameClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     frameClass.lpszClassName = ClassName;
@@ -28,6 +36,11 @@ HWND CaptionFrame::create(HWND parent, const wchar_t* caption, int controlId, HI
     return CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, caption,
                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, nullptr);
+}
+
+void CaptionFrame::setEdges(HWND frame, Edges edges) {
+    SetWindowLongPtrW(frame, EdgesOffset, static_cast<LONG_PTR>(edges));
+    InvalidateRect(frame, nullptr, TRUE);
 }
 
 void CaptionFrame::paint(HWND frame) {
@@ -44,7 +57,11 @@ void CaptionFrame::paint(HWND frame) {
     GetTextMetricsW(dc, &metrics);
     RECT border = client;
     border.top = metrics.tmHeight / 2;
-    DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+    if (edgesOf(frame) == Edges::TextColour) {
+        frameInTextColour(dc, border);
+    } else {
+        DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+    }
 
     // The caption interrupts the top line, a character's width in, with a little room either side.
     const std::wstring caption = windowText(frame);

@@ -11,8 +11,14 @@ namespace zolvani::win32 {
 // (IsDialogMessage) walk into its children.
 class CaptionFrame {
 public:
+    // Etched: the system's three-dimensional edge. TextColour: a flat line in the frame's text
+    // colour.
+    enum class Edges { Etched, TextColour };
+
     static void registerClass(HINSTANCE instance);
     static HWND create(HWND parent, const wchar_t* caption, int controlId, HINSTANCE instance);
+    // Frames start with etched edges.
+    static void setEdges(HWND frame, Edges edges);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);

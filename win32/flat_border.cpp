@@ -11,12 +11,10 @@ constexpr UINT_PTR SubclassId = 1;
 void paintBorder(HWND control) {
     HDC dc = GetWindowDC(control);
     SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
-    HBRUSH line = CreateSolidBrush(GetTextColor(dc));
     RECT outline;
     GetWindowRect(control, &outline);
     OffsetRect(&outline, -outline.left, -outline.top);
-    FrameRect(dc, &outline, line);
-    DeleteObject(line);
+    frameInTextColour(dc, outline);
     ReleaseDC(control, dc);
 }
 
@@ -32,5 +30,11 @@ LRESULT CALLBACK subclassProcedure(HWND control, UINT message, WPARAM wParam, LP
 }  // namespace
 
 void drawFlatBorderInTextColour(HWND control) { SetWindowSubclass(control, subclassProcedure, SubclassId, 0); }
+
+void frameInTextColour(HDC dc, const RECT& outline) {
+    HBRUSH line = CreateSolidBrush(GetTextColor(dc));
+    FrameRect(dc, &outline, line);
+    DeleteObject(line);
+}
 
 }  // namespace zolvani::win32

@@ -8,4 +8,7 @@ namespace zolvani::win32 {
 // parent for with WM_CTLCOLORSTATIC, instead of the system's window-frame colour.
 void drawFlatBorderInTextColour(HWND control);
 
+// Draws a flat one-pixel line just inside `outline`, in the device context's text colour.
+void frameInTextColour(HDC dc, const RECT& outline);
+
 }  // namespace zolvani::win32

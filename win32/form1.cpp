@@ -73,13 +73,13 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance) : decimalSeparator_(userDecimalSeparator()) {
+Form1::Form1(HINSTANCE instance, ContrastThemeQuery contrastThemeQuery)
+    : contrastThemeQuery_(contrastThemeQuery), decimalSeparator_(userDecimalSeparator()) {
     const INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
     registerWindowClass(instance, windowProcedure);
     CaptionFrame::registerClass(instance);
 
-    background_ = CreateSolidBrush(form::paintedColour(description().background));
     // Created at its place from the start, so it opens on the monitor there and takes that
     // monitor's dots per inch; laying it out then does not move it to another one.
     const RECT outer = pixelsFromTwips(description().outer, systemDpi());
@@ -87,6 +87,7 @@ Form1::Form1(HINSTANCE instance) : decimalSeparator_(userDecimalSeparator()) {
                               WindowStyle, outer.left, outer.top, 0, 0, nullptr, nullptr, instance, this);
     failureBalloon_ = std::make_unique<FailureBalloon>(window_, instance);
     createControls(instance);
+    applyColourScheme();
     stackControls();
     layOut(dpiOfWindow(window_), {outer.left, outer.top});
 }
@@ -151,7 +152,6 @@ void Form1::createControls(HINSTANCE instance) {
         }
         }
         controls_[index] = created;
-        brushes_[index] = CreateSolidBrush(form::paintedColour(control.background));
         const bool isTabStop = control.kind == form::ControlKind::EntryBox || control.kind == form::ControlKind::Button;
         if (isTabStop && control.tabIndex < focusTabIndex) {
             focusTabIndex = control.tabIndex;
@@ -201,16 +201,33 @@ void Form1::layOut(unsigned dpi, POINT outerTopLeft) {
     }
 }
 
+void Form1::applyColourScheme() {
+    scheme_ = contrastThemeQuery_() ? form::ColourScheme::Contrast : form::ColourScheme::Listed;
+    DeleteObject(background_);
+    background_ = CreateSolidBrush(screenColour(form::windowBackground(scheme_)));
+    for (std::size_t index = 0; index < ControlCount; ++index) {
+        const form::ControlDescription& control = description().controls[index];
+        DeleteObject(brushes_[index]);
+        brushes_[index] = CreateSolidBrush(screenColour(form::paintColours(control, scheme_).background));
+        if (control.kind == form::ControlKind::Frame) {
+            CaptionFrame::setEdges(controls_[index], form::edgesInTextColour(scheme_) ? CaptionFrame::Edges::TextColour
+                                                                                      : CaptionFrame::Edges::Etched);
+        }
+    }
+    // With the controls' non-client areas, where Label2 draws its border.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 HBRUSH Form1::coloursOf(HDC dc, HWND control) const {
     const int id = GetDlgCtrlID(control);
     if (!isControlId(id) || controls_[controlIndex(id)] != control) {
         return nullptr;
     }
-    // Text too in its listed colour, whatever the system's colour scheme: the listed backgrounds
-    // are light and were chosen for black text.
-    const form::ControlDescription& described = description().controls[controlIndex(id)];
-    SetTextColor(dc, form::paintedColour(described.textColour));
-    SetBkColor(dc, form::paintedColour(described.background));
+    // Text too in the scheme's colour, whatever the system's: the listed backgrounds are light and
+    // were chosen for black text, and a contrast theme's backgrounds for its own text colour.
+    const form::PaintColours colours = form::paintColours(description().controls[controlIndex(id)], scheme_);
+    SetTextColor(dc, screenColour(colours.text));
+    SetBkColor(dc, screenColour(colours.background));
     return brushes_[controlIndex(id)];
 }
 
@@ -265,7 +282,8 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
         const form::ControlDescription& control = description().controls[controlIndex(static_cast<int>(item.CtlID))];
-        paintWrappingButton(item, utf16FromUtf8(control.caption), coloursOf(item.hDC, item.hwndItem));
+        paintWrappingButton(item, utf16FromUtf8(control.caption), coloursOf(item.hDC, item.hwndItem),
+                            form::focusAlwaysShown(scheme_));
         return TRUE;
     }
     case WM_COMMAND:
@@ -289,6 +307,19 @@ LRESULT Form1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_DPICHANGED: dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) {
+            applyColourScheme();
+        }
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The system tells top-level windows alone; child controls of the common controls learn
+        // of new colours only from their parent.
+        for (HWND control : controls_) {
+            SendMessageW(control, WM_SYSCOLORCHANGE, wParam, lParam);
+        }
+        applyColourScheme();
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;
     }

@@ -2,7 +2,8 @@
 
 namespace zolvani::win32 {
 
-void paintWrappingButton(const DRAWITEMSTRUCT& item, std::wstring_view caption, HBRUSH background) {
+void paintWrappingButton(const DRAWITEMSTRUCT& item, std::wstring_view caption, HBRUSH background,
+                         bool focusAlwaysShown) {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
@@ -23,7 +24,8 @@ void paintWrappingButton(const DRAWITEMSTRUCT& item, std::wstring_view caption, 
     DrawTextW(dc, caption.data(), length, &text, Format);
     SelectObject(dc, previousFont);
 
-    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+    const bool cuesHidden = (item.itemState & ODS_NOFOCUSRECT) != 0 && !focusAlwaysShown;
+    if ((item.itemState & ODS_FOCUS) != 0 && !cuesHidden) {
         RECT focus = face;
         InflateRect(&focus, -2, -2);
         DrawFocusRect(dc, &focus);

@@ -69,7 +69,7 @@ void Form1Fixture::TearDown() {
 void Form1Fixture::rebuild() {
     form_.reset();
     pump();
-    form_ = std::make_unique<Form1>(GetModuleHandleW(nullptr));
+    form_ = std::make_unique<Form1>(GetModuleHandleW(nullptr), contrastThemeQuery_);
     form_->show(SW_SHOWNORMAL);
     SetForegroundWindow(window());
     pump();

@@ -43,6 +43,10 @@ protected:
 
     bool quitPosted() const { return quitPosted_; }
 
+    // What the window is built with to ask whether a contrast theme is on: the system, unless a
+    // test stands in for it.
+    Form1::ContrastThemeQuery contrastThemeQuery_ = contrastThemeOn;
+
 private:
     void sendInputs(std::vector<INPUT> inputs);
 

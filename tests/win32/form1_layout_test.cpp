@@ -4,19 +4,14 @@
 #include "form1_fixture.h"
 
 #include "display_scale.h"
+#include "painted_colours.h"
 
-#include <algorithm>
-#include <charconv>
 #include <map>
+#include <memory>
 
 namespace zolvani::win32::test {
 
 namespace {
-
-std::string number(long value) {
-    char digits[24];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
 
 int pixels(int twips, int dpi) { return twips * dpi / 1440; }
 
@@ -90,73 +85,6 @@ TEST_P(Form1Layout, FontsScaleWithTheMonitor) {
 INSTANTIATE_TEST_SUITE_P(Win32, Form1Layout, ::testing::Values(96, 144),
                          [](const auto& info) { return number(info.param) + "dpi"; });
 
-// The client area as painted on the screen.
-class Picture {
-public:
-    explicit Picture(HWND window) {
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        GetClientRect(window, &size_);
-        HDC source = GetDC(window);
-        HDC copy = CreateCompatibleDC(source);
-        HBITMAP bitmap = CreateCompatibleBitmap(source, size_.right, size_.bottom);
-        const HGDIOBJ previous = SelectObject(copy, bitmap);
-        BitBlt(copy, 0, 0, size_.right, size_.bottom, source, 0, 0, SRCCOPY);
-        pixels_.resize(static_cast<std::size_t>(size_.right * size_.bottom));
-        for (int y = 0; y < size_.bottom; ++y) {
-            for (int x = 0; x < size_.right; ++x) {
-                pixels_[static_cast<std::size_t>(y * size_.right + x)] = GetPixel(copy, x, y);
-            }
-        }
-        SelectObject(copy, previous);
-        DeleteObject(bitmap);
-        DeleteDC(copy);
-        ReleaseDC(window, source);
-        window_ = window;
-    }
-
-    COLORREF at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * size_.right + x)]; }
-
-    // The pixels of a control's area (inset by `inset` on every side), in client coordinates.
-    std::vector<COLORREF> of(HWND control, int inset) const {
-        RECT area;
-        GetWindowRect(control, &area);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
-        std::vector<COLORREF> found;
-        for (int y = area.top + inset; y < area.bottom - inset; ++y) {
-            for (int x = area.left + inset; x < area.right - inset; ++x) {
-                found.push_back(at(x, y));
-            }
-        }
-        return found;
-    }
-
-private:
-    HWND window_ = nullptr;
-    RECT size_{};
-    std::vector<COLORREF> pixels_;
-};
-
-COLORREF mostCommon(const std::vector<COLORREF>& pixels) {
-    std::map<COLORREF, int> counts;
-    for (COLORREF pixel : pixels) {
-        ++counts[pixel];
-    }
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const auto& first, const auto& second) { return first.second < second.second; })
-        ->first;
-}
-
-COLORREF darkest(const std::vector<COLORREF>& pixels) {
-    return *std::min_element(pixels.begin(), pixels.end(), [](COLORREF first, COLORREF second) {
-        return GetRValue(first) + GetGValue(first) + GetBValue(first) <
-               GetRValue(second) + GetGValue(second) + GetBValue(second);
-    });
-}
-
-std::string rgb(COLORREF colour) {
-    return number(GetRValue(colour)) + "," + number(GetGValue(colour)) + "," + number(GetBValue(colour));
-}
-
 struct Scheme {
     const char* name;
     std::vector<std::pair<int, COLORREF>> colours;  // system colours to set before the window is built
@@ -165,31 +93,17 @@ struct Scheme {
 class Form1Colours : public Form1Fixture, public ::testing::WithParamInterface<Scheme> {
 protected:
     void SetUp() override {
-        for (const auto& [element, colour] : GetParam().colours) {
-            saved_.emplace_back(element, GetSysColor(element));
-            elements_.push_back(element);
-            colours_.push_back(colour);
-        }
-        if (!elements_.empty()) {
-            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours_.data());
-        }
+        scheme_ = std::make_unique<SystemColours>(GetParam().colours);
         Form1Fixture::SetUp();
     }
 
     void TearDown() override {
         Form1Fixture::TearDown();
-        for (std::size_t index = 0; index < saved_.size(); ++index) {
-            colours_[index] = saved_[index].second;
-        }
-        if (!elements_.empty()) {
-            SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours_.data());
-        }
+        scheme_.reset();
     }
 
 private:
-    std::vector<std::pair<int, COLORREF>> saved_;
-    std::vector<int> elements_;
-    std::vector<COLORREF> colours_;
+    std::unique_ptr<SystemColours> scheme_;
 };
 
 TEST_P(Form1Colours, EveryControlShowsItsBackgroundAndBlackText) {
@@ -230,12 +144,7 @@ TEST_P(Form1Colours, TheWindowIsBlackAndTheFramesLieOverTheBanner) {
 
 TEST_P(Form1Colours, CelsiusHasAFlatBlackBorder) {
     const Picture picture(window());
-    const RECT place = [&] {
-        RECT area;
-        GetWindowRect(control("Label2"), &area);
-        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&area), 2);
-        return area;
-    }();
+    const RECT place = picture.placeOf(control("Label2"));
     const int middle = (place.top + place.bottom) / 2;
     EXPECT_EQ(rgb(picture.at(place.left, middle)), rgb(Black));
     EXPECT_EQ(rgb(picture.at(place.right - 1, middle)), rgb(Black));
