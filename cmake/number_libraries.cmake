@@ -16,4 +16,8 @@ file(COPY ${ZOLVANI_FAST_FLOAT_INCLUDE}/fast_float ${ZOLVANI_FMT_INCLUDE}/fmt DE
 
 add_library(zolvani_number_libraries INTERFACE)
 target_include_directories(zolvani_number_libraries SYSTEM INTERFACE ${zolvani_number_headers})
-target_compile_definitions(zolvani_number_libraries INTERFACE FMT_HEADER_ONLY)
+# No number is ever written in a locale's way (the number lint refuses {fmt}'s locale option), so
+# {fmt} is built without std::locale: a fixed grouping character, which nothing writes, stands in
+# for the locale's. This keeps the C++ library's locale code out of the WebAssembly module, two
+# fifths of its code.
+target_compile_definitions(zolvani_number_libraries INTERFACE FMT_HEADER_ONLY "FMT_STATIC_THOUSANDS_SEPARATOR=','")
