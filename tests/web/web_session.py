@@ -32,6 +32,9 @@ CHROMIUM_FLAGS = [
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as any web server keeps them.
+    protocol_version = 'HTTP/1.1'
+
     def log_message(self, format, *args):
         pass
 
