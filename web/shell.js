@@ -46,6 +46,8 @@ var zolvaniShell = (function () {
     } catch (noAudioDevice) {
       return;
     }
+    // A context that the browser keeps suspended, for want of a key or click of the user's, plays
+    // the tone to no one; and a resumption that it refuses leaves it so.
     if (audio.state === 'suspended') {
       audio.resume().catch(function () {});
     }
