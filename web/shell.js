@@ -7,6 +7,7 @@ var zolvaniShell = (function () {
 
   var form = document.querySelector('.window');
   var ended = document.getElementById('ended');
+  var unavailable = document.getElementById('unavailable');
   var restart = document.getElementById('restart');
   var tip = document.getElementById('tip');
   var exit = form.querySelector('button');
@@ -134,6 +135,12 @@ var zolvaniShell = (function () {
     form.hidden = false;
     firstFocus.focus();
   });
+
+  // Without its module (a browser without WebAssembly, a file that did not arrive) the window could
+  // take keys but never convert: say so instead of failing in silence.
+  Module['onAbort'] = function () {
+    unavailable.hidden = false;
+  };
 
   Module['onRuntimeInitialized'] = function () {
     ready = true;

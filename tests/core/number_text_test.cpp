@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolvani {
@@ -74,6 +76,31 @@ struct RejectCase {
     std::string separator;
     NumberError error;
 };
+
+// A short readable name for a case in test listings: the start of the text and the separator,
+// other bytes as <HH>, so no name holds an address or a control character.
+void PrintTo(const RejectCase& c, std::ostream* out) {
+    const auto shown = [](std::string_view text) {
+        std::string name;
+        for (const char ch : text) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                ch == '.' || ch == ',' || ch == '+' || ch == '-') {
+                name += ch;
+            } else {
+                constexpr std::string_view Hex = "0123456789ABCDEF";
+                name += '<';
+                name += Hex[byte / 16];
+                name += Hex[byte % 16];
+                name += '>';
+            }
+        }
+        return name;
+    };
+    constexpr std::size_t Shown = 16;
+    *out << shown(std::string_view(c.text).substr(0, Shown)) << (c.text.size() > Shown ? "..." : "") << " with "
+         << shown(c.separator);
+}
 
 class ParseNumberRejects : public ::testing::TestWithParam<RejectCase> {};
 

@@ -47,8 +47,13 @@ class PageTest(unittest.TestCase):
     extra_flags = ()
 
     @classmethod
+    def site(cls):
+        """The folder to serve."""
+        return SITE
+
+    @classmethod
     def setUpClass(cls):
-        cls.server = StaticServer(SITE)
+        cls.server = StaticServer(cls.site())
         cls.browser = Chromium(cls.language, extra_flags=cls.extra_flags)
         cls.driver = cls.browser.driver
         cls.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
@@ -620,6 +625,37 @@ axe.run(document).then((results) => done(results.violations.map((violation) => (
   })),
 }))));
 """
+
+
+class PageWithoutItsModule(PageTest):
+    """A browser that cannot load the converter (no WebAssembly, or its file did not arrive): the
+    page says so, and no box changes. The page's folder is served without its .wasm file."""
+
+    @classmethod
+    def site(cls):
+        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix='zolvani-site-'))
+        shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
+        (cls.folder / 'zolvani.wasm').unlink()
+        return cls.folder
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def open_page(self):
+        self.driver.get(self.server.url)
+
+    def tearDown(self):
+        # The missing file is a console error of its own; a policy violation would still be a fault.
+        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
+
+    def test_the_page_says_that_it_cannot_convert(self):
+        self.browser.wait_for("return !document.getElementById('unavailable').hidden", what='the notice')
+        self.assertIn('cannot convert in this browser', self.element('unavailable').text)
+        self.assertEqual(self.element('unavailable').get_attribute('role'), 'alert')
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, TxtCels='100'))
 
 
 class AxeCore(PageTest):
