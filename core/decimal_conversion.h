@@ -43,7 +43,8 @@ inline DecimalRead readDecimal(std::string_view text, char decimalPoint) {
     if (ec != std::errc()) {
         return {DecimalStatus::NoNumber, 0.0, 0};
     }
-    const bool outOfRange = std::isinf(value) || (value == 0.0 && hasNonZeroDigit(std::string_view(number, static_cast<std::size_t>(end - number))));
+    const auto length = static_cast<std::size_t>(end - number);
+    const bool outOfRange = std::isinf(value) || (value == 0.0 && hasNonZeroDigit(std::string_view(number, length)));
     return {outOfRange ? DecimalStatus::OutOfRange : DecimalStatus::Read, negative ? -value : value,
             static_cast<std::size_t>(end - text.data())};
 }

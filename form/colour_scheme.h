@@ -9,11 +9,6 @@ namespace zolvani::form {
 // system colours and no listed colour is shown, since several listed pairs are hard to read.
 enum class ColourScheme { Listed, Contrast };
 
-// The platform's system colours that a contrast theme sets in pairs that read well together.
-inline constexpr Colour WindowSystemColour = SystemColour + 5;
-inline constexpr Colour ButtonFaceSystemColour = SystemColour + 15;
-inline constexpr Colour ButtonTextSystemColour = SystemColour + 18;
-
 struct PaintColours {
     Colour background;
     Colour text;

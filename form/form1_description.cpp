@@ -91,6 +91,16 @@ const ControlDescription* findControl(std::string_view name) {
     return found == Controls.end() ? nullptr : &*found;
 }
 
+const ControlDescription* firstFocusStop(std::span<const ControlDescription> controls) {
+    const ControlDescription* first = nullptr;
+    for (const ControlDescription& control : controls) {
+        if (takesFocus(control) && (first == nullptr || control.tabIndex < first->tabIndex)) {
+            first = &control;
+        }
+    }
+    return first;
+}
+
 const ControlDescription& boxOf(EntryField field) {
     return *std::find_if(Controls.begin(), Controls.end(),
                          [field](const ControlDescription& control) { return control.field == field; });

@@ -12,7 +12,12 @@ namespace zolvani::form {
 // A colour 0x00BBGGRR (red in the low byte), or SystemColour + n for the platform's system colour n.
 using Colour = std::uint32_t;
 inline constexpr Colour SystemColour = 0x80000000u;
+// The system colours the window names; a contrast theme sets them in pairs that read well together
+// (window with window text, button face with button text).
+inline constexpr Colour WindowSystemColour = SystemColour + 5;
 inline constexpr Colour WindowTextSystemColour = SystemColour + 8;
+inline constexpr Colour ButtonFaceSystemColour = SystemColour + 15;
+inline constexpr Colour ButtonTextSystemColour = SystemColour + 18;
 
 // Places and sizes in twips, 1/1440 inch: 15 to a pixel at 96 dots per inch.
 struct Twips {
@@ -66,6 +71,15 @@ const ControlDescription* findControl(std::string_view name);
 
 // The entry box of a field (never null).
 const ControlDescription& boxOf(EntryField field);
+
+// Whether the control is a focus stop, met by Tab: the entry boxes and the button.
+constexpr bool takesFocus(const ControlDescription& control) {
+    return control.kind == ControlKind::EntryBox || control.kind == ControlKind::Button;
+}
+
+// The focus stop with the lowest tab index, where the focus starts (the first of equals); nullptr
+// where no control takes the focus.
+const ControlDescription* firstFocusStop(std::span<const ControlDescription> controls);
 
 // The colour to paint: a plain colour as it is, and the system's window-text colour as the classic
 // scheme has it, black, since the listed backgrounds were chosen for black text and a dark desktop

@@ -99,7 +99,7 @@ Form1::Form1(QWidget* parent)
         if (control.kind == form::ControlKind::Frame) {
             containers.emplace(control.name, widget);
         }
-        if (control.kind == form::ControlKind::EntryBox || control.kind == form::ControlKind::Button) {
+        if (form::takesFocus(control)) {
             tabStops.push_back(&control);
         }
         if (control.unitOf) {

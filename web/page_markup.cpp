@@ -78,21 +78,12 @@ std::string_view unitLabelOf(std::span<const ControlDescription> controls, Entry
     return {};
 }
 
-const ControlDescription* firstFocusStop(std::span<const ControlDescription> controls) {
-    const ControlDescription* first = nullptr;
-    for (const ControlDescription& control : controls) {
-        const bool takesFocus = control.kind == ControlKind::EntryBox || control.kind == ControlKind::Button;
-        if (takesFocus && (first == nullptr || control.tabIndex < first->tabIndex)) {
-            first = &control;
-        }
-    }
-    return first;
-}
-
 class MarkupWriter {
 public:
     explicit MarkupWriter(const form::WindowDescription& window)
-        : window_(window), nesting_(nestInReadingOrder(window.controls)), firstFocus_(firstFocusStop(window.controls)) {}
+        : window_(window),
+          nesting_(nestInReadingOrder(window.controls)),
+          firstFocus_(form::firstFocusStop(window.controls)) {}
 
     std::string write() {
         for (const ControlDescription* control : nesting_.onWindow) {

@@ -16,7 +16,6 @@
 
 #include <commctrl.h>
 
-#include <limits>
 #include <map>
 
 namespace zolvani::win32 {
@@ -113,7 +112,6 @@ void Form1::show(int showCommand) {
 
 void Form1::createControls(HINSTANCE instance) {
     std::map<std::string_view, HWND> frames;
-    int focusTabIndex = std::numeric_limits<int>::max();
     for (std::size_t index = 0; index < ControlCount; ++index) {
         const form::ControlDescription& control = description().controls[index];
         const HWND container = control.container.empty() ? window_ : frames.at(control.container);
@@ -152,12 +150,9 @@ void Form1::createControls(HINSTANCE instance) {
         }
         }
         controls_[index] = created;
-        const bool isTabStop = control.kind == form::ControlKind::EntryBox || control.kind == form::ControlKind::Button;
-        if (isTabStop && control.tabIndex < focusTabIndex) {
-            focusTabIndex = control.tabIndex;
-            focus_ = created;
-        }
     }
+    const form::ControlDescription* first = form::firstFocusStop(description().controls);
+    focus_ = controls_[static_cast<std::size_t>(first - description().controls.data())];
 }
 
 void Form1::stackControls() {
