@@ -21,4 +21,10 @@ inline QColor colourFromBgr(form::Colour colour) {
             static_cast<int>((bgr >> 16) & 0xFFu)};
 }
 
+// A colour on the screen as a plain colour of the description.
+inline form::Colour bgrFromColour(const QColor& colour) {
+    return static_cast<form::Colour>(colour.red()) | (static_cast<form::Colour>(colour.green()) << 8) |
+           (static_cast<form::Colour>(colour.blue()) << 16);
+}
+
 }  // namespace zolvani
