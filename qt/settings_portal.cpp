@@ -28,6 +28,10 @@ QVariant unwrapped(const QVariant& value) {
 
 SettingsPortal::SettingsPortal(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
     if (bus_.isConnected()) {
+        // The bus takes a slot only where it knows the types of its arguments, by the ids that
+        // QMetaType hands out as a type is first registered: without this, the connection fails
+        // unless something else has happened to register QDBusVariant first.
+        qRegisterMetaType<QDBusVariant>();
         bus_.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
                      SLOT(settingChangedOnBus(QString,QString,QDBusVariant)));
     }
