@@ -23,8 +23,8 @@ inline QColor colourFromBgr(form::Colour colour) {
 
 // A colour on the screen as a plain colour of the description.
 inline form::Colour bgrFromColour(const QColor& colour) {
-    return static_cast<form::Colour>(colour.red()) | (static_cast<form::Colour>(colour.green()) << 8) |
-           (static_cast<form::Colour>(colour.blue()) << 16);
+    const auto inByte = [](int channel, int byte) { return static_cast<form::Colour>(channel) << (8 * byte); };
+    return inByte(colour.red(), 0) | inByte(colour.green(), 1) | inByte(colour.blue(), 2);
 }
 
 }  // namespace zolvani

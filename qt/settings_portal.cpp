@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -26,7 +27,7 @@ QVariant unwrapped(const QVariant& value) {
 
 }  // namespace
 
-SettingsPortal::SettingsPortal(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
+SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {
     if (bus_.isConnected()) {
         // The bus takes a slot only where it knows the types of its arguments, by the ids that
         // QMetaType hands out as a type is first registered: without this, the connection fails
@@ -46,14 +47,13 @@ void SettingsPortal::call(const QString& method, const QString& settingNamespace
                           QDeadlineTimer deadline, ReadHandler handler) {
     const qint64 remaining = deadline.remainingTime();
     if (!bus_.isConnected() || remaining == 0) {
-        QMetaObject::invokeMethod(
-            this, [handler = std::move(handler)] { handler(Outcome::NoAnswer, {}); }, Qt::QueuedConnection);
+        handler(Outcome::NoAnswer, {});
         return;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
     message << settingNamespace << key;
     // The bus ends the call with an error once the time is up.
-    const int timeout = remaining < 0 ? -1 : static_cast<int>(qMin<qint64>(remaining, std::numeric_limits<int>::max()));
+    const int timeout = static_cast<int>(std::min<qint64>(remaining, std::numeric_limits<int>::max()));
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, timeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, method, settingNamespace, key, deadline, handler = std::move(handler)](QDBusPendingCallWatcher* call) {

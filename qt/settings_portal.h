@@ -14,8 +14,8 @@ namespace zolvani {
 
 // The desktop's settings as the freedesktop Settings portal publishes them on a session bus
 // (org.freedesktop.portal.Desktop, /org/freedesktop/portal/desktop, interface
-// org.freedesktop.portal.Settings). Nothing here waits for the portal: a read answers later,
-// from the event loop, and gives up at its deadline.
+// org.freedesktop.portal.Settings). Nothing here waits for the portal: a read is answered from
+// the event loop, and gives up at its deadline.
 class SettingsPortal : public QObject {
     Q_OBJECT
 
@@ -26,11 +26,11 @@ public:
     using ReadHandler = std::function<void(Outcome outcome, const QVariant& value)>;
 
     // Listens to the portal's changed settings from the start.
-    explicit SettingsPortal(const QDBusConnection& bus, QObject* parent = nullptr);
+    explicit SettingsPortal(QDBusConnection bus, QObject* parent = nullptr);
 
     // Reads one setting with ReadOne, or with Read on portals older than ReadOne (Read wraps the
-    // value in one more variant). `handler` runs once, from the event loop, by `deadline` at the
-    // latest.
+    // value in one more variant). `handler` runs once: at once where there is no bus or the
+    // deadline has passed, otherwise from the event loop, by the deadline at the latest.
     void read(const QString& settingNamespace, const QString& key, QDeadlineTimer deadline, ReadHandler handler);
 
 signals:
