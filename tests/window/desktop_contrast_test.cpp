@@ -192,6 +192,7 @@ private slots:
     void paintsAtStart();
     void paintsBeforeThePortalAnswers();
     void givesUpOnAPortalThatNeverAnswers();
+    void ignoresGnomesKeyOnceTheContrastKeyAppeared();
     void followsSettingChanges_data();
     void followsSettingChanges();
     void followsThePaletteUnderContrast();
@@ -492,6 +493,20 @@ void DesktopContrastTest::givesUpOnAPortalThatNeverAnswers() {
     QCOMPARE(heldReads(), 0u);
 }
 
+// A portal without the contrast key at start: while the window reads GNOME's key instead, the
+// contrast key appears, and from then on it alone counts.
+void DesktopContrastTest::ignoresGnomesKeyOnceTheContrastKeyAppeared() {
+    startPortal({"--hold", "--gnome-high-contrast", "true"});
+    openWindow(*connection_);
+    QTRY_COMPARE(heldReads(), 1u);
+    callPortal(QStringLiteral("AnswerHeldReads"));  // no contrast key
+    QTRY_COMPARE(heldReads(), 1u);                  // the read of GNOME's key
+    callPortal(QStringLiteral("Change"), {Appearance, QStringLiteral("contrast"), QVariant::fromValue(QDBusVariant(0u))});
+    callPortal(QStringLiteral("AnswerHeldReads"));  // GNOME's key on
+    QTest::qWait(PastTheAnswerDeadlineMs);
+    expectListed(shownPicture());
+}
+
 void DesktopContrastTest::followsSettingChanges_data() {
     QTest::addColumn<QStringList>("portalArguments");
     QTest::addColumn<ColourScheme>("atStart");
@@ -533,11 +548,12 @@ void DesktopContrastTest::followsSettingChanges() {
     QFETCH(std::vector<Change>, changes);
 
     startPortal(portalArguments);
+    openWindow(*connection_);
+    // After the window's preference, which readies the bus for slots that take a QDBusVariant.
     SignalCounter signals_;
     QVERIFY(connection_->connect(PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
                                  QStringLiteral("SettingChanged"), &signals_,
                                  SLOT(settingChanged(QString,QString,QDBusVariant))));
-    openWindow(*connection_);
     if (atStart == ColourScheme::Contrast) {
         QTRY_VERIFY(shows(atStart, DarkTheme));
     } else {
