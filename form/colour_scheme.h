@@ -34,8 +34,9 @@ PaintColours paintColours(const ControlDescription& control, ColourScheme scheme
 // The colour to fill the window's own background with.
 Colour windowBackground(ColourScheme scheme, const PlatformPairs& platform);
 
-// Whether frames draw their edges as a flat line in their text colour rather than the toolkit's
-// shaded edge, whose shades a contrast theme need not make readable.
+// Whether frames, and boxes and the button where a shell draws their edges itself, edge them with
+// a flat line in their text colour rather than the toolkit's shaded edges, whose shades a
+// contrast theme need not make readable.
 constexpr bool edgesInTextColour(ColourScheme scheme) { return scheme == ColourScheme::Contrast; }
 
 // Whether the button shows its focus rectangle even while the system hides keyboard cues (until
