@@ -62,14 +62,7 @@ start_program() {  # locale, what to type into Celsius
     program_pid=$!
     poll 30 find_window || { cat "$work/program.log" >&2; fail "$1: the window did not appear"; }
     timeout 10 xdotool windowfocus --sync "$window" || fail "$1: the window did not take the keyboard focus"
-    # One conversion in each group, from the first box of each: Tab passes the group's other two.
-    xdotool type "$2"
-    xdotool key Return Tab Tab Tab
-    for group in Length Mass Volume; do
-        xdotool type 1
-        xdotool key Return
-        [ "$group" = Volume ] || xdotool key Tab Tab Tab
-    done
+    convert_in_each_group "$2"
     # On to Exit, so that no text cursor lies over a box's text.
     xdotool key Tab Tab
 }

@@ -49,14 +49,7 @@ check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edg
     }
     timeout 10 xdotool windowfocus --sync "$window" || fail "$theme: the window did not take the keyboard focus"
 
-    # One conversion in each group, from the first box of each: Tab passes the group's other two.
-    xdotool type 100
-    xdotool key Return Tab Tab Tab
-    for group in Length Mass Volume; do
-        xdotool type 1
-        xdotool key Return
-        [ "$group" = Volume ] || xdotool key Tab Tab Tab
-    done
+    convert_in_each_group 100
     poll 10 picture_shows_conversions || fail "$theme: no converted numbers were painted"
 
     # Whether the theme took hold: the frames' etched edges keep the desktop's shades, white

@@ -1,5 +1,19 @@
 # Sourced by the tests that read the real window's colours from a picture of it (ImageMagick).
 
+# Types one conversion into each group, from the first box of each, starting in Celsius with the
+# text $1 (the focus must be there): Tab passes the group's other two boxes. The focus ends in
+# the Volume group's first box.
+convert_in_each_group() {  # text for Celsius
+    xdotool type "$1"
+    xdotool key Return Tab Tab Tab
+    local group
+    for group in Length Mass Volume; do
+        xdotool type 1
+        xdotool key Return
+        [ "$group" = Volume ] || xdotool key Tab Tab Tab
+    done
+}
+
 # Where each control shows its text, in window pixels, clear of borders, focus frames and the
 # controls that lie over it, and the background it stands on: name, left, top, width, height, its
 # listed background as RRGGBB, and under higher contrast its pair of the desktop palette (window,
