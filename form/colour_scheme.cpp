@@ -2,18 +2,21 @@
 
 namespace zolvani::form {
 
-PaintColours paintColours(const ControlDescription& control, ColourScheme scheme) {
+PaintColours paintColours(const ControlDescription& control, ColourScheme scheme, const PlatformPairs& platform) {
     if (scheme == ColourScheme::Listed) {
         return {paintedColour(control.background), paintedColour(control.textColour)};
     }
-    if (control.kind == ControlKind::Button) {
-        return {ButtonFaceSystemColour, ButtonTextSystemColour};
+    switch (control.kind) {
+    case ControlKind::Button: return platform.button;
+    case ControlKind::EntryBox: return platform.box;
+    case ControlKind::Frame:
+    case ControlKind::Label: return platform.window;
     }
-    return {WindowSystemColour, WindowTextSystemColour};
+    return platform.window;
 }
 
-Colour windowBackground(ColourScheme scheme) {
-    return scheme == ColourScheme::Listed ? paintedColour(Form1Description().background) : WindowSystemColour;
+Colour windowBackground(ColourScheme scheme, const PlatformPairs& platform) {
+    return scheme == ColourScheme::Listed ? paintedColour(Form1Description().background) : platform.window.background;
 }
 
 }  // namespace zolvani::form

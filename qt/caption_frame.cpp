@@ -21,11 +21,24 @@ CaptionFrame::CaptionFrame(QString caption, const QFont& captionFont, QWidget* p
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CaptionFrame::setEdgesInTextColour(bool inTextColour) {
+    if (inTextColour != edgesInTextColour_) {
+        edgesInTextColour_ = inTextColour;
+        update();
+    }
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(captionFont_);
     const int borderTop = metrics.height() / 2;
-    qDrawShadeRect(&painter, QRect(0, borderTop, width(), height() - borderTop), palette(), true, 1);
+    const QRect border(0, borderTop, width(), height() - borderTop);
+    if (edgesInTextColour_) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(border.adjusted(0, 0, -1, -1));
+    } else {
+        qDrawShadeRect(&painter, border, palette(), true, 1);
+    }
 
     const QRect captionArea(CaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * CaptionPadding,
                             metrics.height());

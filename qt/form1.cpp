@@ -11,6 +11,8 @@
 #include "wrapping_button.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -35,21 +37,29 @@ Qt::Alignment qtAlignment(form::Alignment alignment) {
     return Qt::AlignLeft;
 }
 
-// Background and text colours both come from the description, so a dark desktop palette cannot
-// put light text on the listed light backgrounds.
+// Background and text colours are set both together, so a dark desktop palette cannot put light
+// text on the listed light backgrounds, nor any listed colour show beside a contrast theme's.
 void setColours(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole text,
-                const form::ControlDescription& control) {
+                const form::PaintColours& colours) {
     QPalette palette = widget->palette();
-    palette.setColor(background, colourFromBgr(control.background));
-    palette.setColor(text, colourFromBgr(control.textColour));
+    palette.setColor(background, colourFromBgr(colours.background));
+    palette.setColor(text, colourFromBgr(colours.text));
     widget->setPalette(palette);
+}
+
+// The desktop palette's pairs, in the roles that Qt's widgets paint with.
+form::PlatformPairs platformPairs(const QPalette& palette) {
+    const auto pair = [&palette](QPalette::ColorRole background, QPalette::ColorRole text) {
+        return form::PaintColours{bgrFromColour(palette.color(background)), bgrFromColour(palette.color(text))};
+    };
+    return {pair(QPalette::Window, QPalette::WindowText), pair(QPalette::Base, QPalette::Text),
+            pair(QPalette::Button, QPalette::ButtonText)};
 }
 
 QWidget* makeButton(const form::ControlDescription& control, QWidget* container) {
     auto* button = new WrappingButton(qtText(control.caption), container);
     button->setFont(requestedFont(control.font));
     button->setAccessibleName(qtText(control.accessibleName));
-    setColours(button, QPalette::Button, QPalette::ButtonText, control);
     // Enter and Escape belong to the boxes: the button is neither default nor cancel.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -57,9 +67,7 @@ QWidget* makeButton(const form::ControlDescription& control, QWidget* container)
 }
 
 QWidget* makeFrame(const form::ControlDescription& control, QWidget* container) {
-    auto* frame = new CaptionFrame(qtText(control.caption), requestedFont(control.font), container);
-    setColours(frame, QPalette::Window, QPalette::WindowText, control);
-    return frame;
+    return new CaptionFrame(qtText(control.caption), requestedFont(control.font), container);
 }
 
 QWidget* makeLabel(const form::ControlDescription& control, QWidget* container) {
@@ -68,7 +76,6 @@ QWidget* makeLabel(const form::ControlDescription& control, QWidget* container) 
     // Top, as a label sized to its caption shows it; the extra height stays below the text.
     label->setAlignment(qtAlignment(control.alignment) | Qt::AlignTop);
     label->setAutoFillBackground(true);
-    setColours(label, QPalette::Window, QPalette::WindowText, control);
     if (control.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -86,9 +93,6 @@ Form1::Form1(QWidget* parent)
     setObjectName(qtText(description.name));
     setWindowTitle(qtText(description.caption));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colourFromBgr(description.background));
-    setPalette(palette);
 
     std::map<std::string_view, QWidget*> containers;
     std::vector<const form::ControlDescription*> tabStops;
@@ -105,7 +109,9 @@ Form1::Form1(QWidget* parent)
         if (control.unitOf) {
             unitLabels.emplace_back(static_cast<QLabel*>(widget), *control.unitOf);
         }
+        controls_.emplace_back(&control, widget);
     }
+    applyColourScheme();
     // A unit label is its box's buddy: screen readers name the box by the label's caption.
     for (const auto& [label, field] : unitLabels) {
         label->setBuddy(box(field));
@@ -148,7 +154,6 @@ QWidget* Form1::addControl(const form::ControlDescription& control, QWidget* con
     case form::ControlKind::EntryBox: {
         auto* entryBox = new EntryBox(*control.field, container);
         entryBox->setAlignment(qtAlignment(control.alignment) | Qt::AlignVCenter);
-        setColours(entryBox, QPalette::Base, QPalette::Text, control);
         boxes_[indexOf(*control.field)] = entryBox;
         connect(entryBox, &EntryBox::keyPressed, this, &Form1::entryKeyPressed);
         widget = entryBox;
@@ -161,6 +166,52 @@ QWidget* Form1::addControl(const form::ControlDescription& control, QWidget* con
 }
 
 EntryBox* Form1::box(EntryField field) const { return boxes_[indexOf(field)]; }
+
+void Form1::setColourScheme(form::ColourScheme scheme) {
+    if (scheme != scheme_) {
+        scheme_ = scheme;
+        applyColourScheme();
+    }
+}
+
+void Form1::applyColourScheme() {
+    const form::PlatformPairs platform = platformPairs(QGuiApplication::palette());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourFromBgr(form::windowBackground(scheme_, platform)));
+    setPalette(palette);
+    const bool edgesInTextColour = form::edgesInTextColour(scheme_);
+    for (const auto& [control, widget] : controls_) {
+        const form::PaintColours colours = form::paintColours(*control, scheme_, platform);
+        switch (control->kind) {
+        case form::ControlKind::Button: {
+            auto* button = static_cast<WrappingButton*>(widget);
+            setColours(button, QPalette::Button, QPalette::ButtonText, colours);
+            button->setEdgesInTextColour(edgesInTextColour);
+            button->setFocusAlwaysShown(form::focusAlwaysShown(scheme_));
+            break;
+        }
+        case form::ControlKind::Frame:
+            setColours(widget, QPalette::Window, QPalette::WindowText, colours);
+            static_cast<CaptionFrame*>(widget)->setEdgesInTextColour(edgesInTextColour);
+            break;
+        // Label2's flat border is drawn in its text colour.
+        case form::ControlKind::Label: setColours(widget, QPalette::Window, QPalette::WindowText, colours); break;
+        case form::ControlKind::EntryBox:
+            setColours(widget, QPalette::Base, QPalette::Text, colours);
+            static_cast<EntryBox*>(widget)->setEdgesInTextColour(edgesInTextColour);
+            break;
+        }
+    }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Under higher contrast the window shows the desktop's palette, which has just changed.
+    if (event->type() == QEvent::ApplicationPaletteChange && scheme_ == form::ColourScheme::Contrast) {
+        applyColourScheme();
+    }
+    return handled;
+}
 
 void Form1::entryKeyPressed(EntryField field, KeyCode keyCode) {
     BoxFieldStore boxes(boxes_);

@@ -1,3 +1,4 @@
+#include "contrast_preference.h"
 #include "form1.h"
 #include "platform_check.h"
 #include "toolkit_start.h"
@@ -5,6 +6,7 @@
 #include "window_icon.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 #include <cstdio>
 #include <optional>
@@ -51,5 +53,10 @@ int main(int, char*[]) {
 
     zolvani::Form1 form1;
     form1.show();
+    // The desktop's answer comes later, through the event loop: until then the window shows its
+    // listed colours.
+    zolvani::ContrastPreference contrastPreference(QDBusConnection::sessionBus());
+    QObject::connect(&contrastPreference, &zolvani::ContrastPreference::schemeChanged, &form1,
+                     &zolvani::Form1::setColourScheme);
     return QApplication::exec();
 }

@@ -199,11 +199,11 @@ void Form1::layOut(unsigned dpi, POINT outerTopLeft) {
 void Form1::applyColourScheme() {
     scheme_ = contrastThemeQuery_() ? form::ColourScheme::Contrast : form::ColourScheme::Listed;
     DeleteObject(background_);
-    background_ = CreateSolidBrush(screenColour(form::windowBackground(scheme_)));
+    background_ = CreateSolidBrush(screenColour(form::windowBackground(scheme_, SystemPairs)));
     for (std::size_t index = 0; index < ControlCount; ++index) {
         const form::ControlDescription& control = description().controls[index];
         DeleteObject(brushes_[index]);
-        brushes_[index] = CreateSolidBrush(screenColour(form::paintColours(control, scheme_).background));
+        brushes_[index] = CreateSolidBrush(screenColour(form::paintColours(control, scheme_, SystemPairs).background));
         if (control.kind == form::ControlKind::Frame) {
             CaptionFrame::setEdges(controls_[index], form::edgesInTextColour(scheme_) ? CaptionFrame::Edges::TextColour
                                                                                       : CaptionFrame::Edges::Etched);
@@ -220,7 +220,7 @@ HBRUSH Form1::coloursOf(HDC dc, HWND control) const {
     }
     // Text too in the scheme's colour, whatever the system's: the listed backgrounds are light and
     // were chosen for black text, and a contrast theme's backgrounds for its own text colour.
-    const form::PaintColours colours = form::paintColours(description().controls[controlIndex(id)], scheme_);
+    const form::PaintColours colours = form::paintColours(description().controls[controlIndex(id)], scheme_, SystemPairs);
     SetTextColor(dc, screenColour(colours.text));
     SetBkColor(dc, screenColour(colours.background));
     return brushes_[controlIndex(id)];

@@ -52,9 +52,10 @@ pass "the description has a synopsis and a long text in short lines"
 grep -qE '^ Maintainer: .+ <.+@.+>$' "$session_work/info" || fail "no maintainer with an address"
 pass "Maintainer: $(field Maintainer)"
 
-# Computed from the libraries zolva101 links, plus the platform plugins Qt loads at run time.
+# Computed from the libraries zolva101 links (QtDBus for the desktop's settings portal), plus the
+# platform plugins Qt loads at run time.
 depends=$(field Depends)
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for package in libc6 libstdc++6 libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done

@@ -62,6 +62,23 @@ start_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
+# Starts a private session bus with the configuration $1 (tests/window/session_bus.conf: it
+# starts no service of its own), listening in the scratch folder, and exports its address, so
+# that the programs under test meet neither the user's own session bus nor its desktop portal.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (Debian package dbus)"
+    mkdir -p "$session_work/bus"
+    dbus-daemon --config-file="$1" --nofork --print-address=3 --address="unix:dir=$session_work/bus" \
+        3>"$session_work/bus-address" 2>"$session_work/bus.log" &
+    session_pids+=("$!")
+    poll 30 test -s "$session_work/bus-address" || {
+        cat "$session_work/bus.log" >&2
+        fail "dbus-daemon did not start"
+    }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts a headless Weston on a socket in a runtime folder of its own, and exports
 # XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it. Where Weston cannot start, returns non-zero with
 # the reason in weston_problem.

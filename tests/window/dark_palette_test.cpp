@@ -1,33 +1,22 @@
-#include "caption_frame.h"
 #include "entry_box.h"
 #include "form1.h"
 #include "form1_boxes.h"
+#include "painted_colours.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
-#include <QPushButton>
-#include <QRegion>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-using zolvani::CaptionFrame;
 using zolvani::EntryBox;
 using zolvani::EntryField;
 using zolvani::Form1;
 
 namespace {
-
-QColor fromBgr(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 // A dark desktop scheme: dark window, base and button, white texts. Were any of these texts to
 // reach a control, it would show light on the window's light backgrounds.
@@ -43,42 +32,6 @@ QPalette darkDesktopPalette() {
         palette.setColor(text, light);
     }
     return palette;
-}
-
-// A dark text only darkens its background: where a glyph covers a pixel whole the pixel takes the
-// text's colour, at the glyph's edges a blend of the two, and no channel grows brighter.
-struct PaintedText {
-    QColor darkest;
-    bool brighterThanBackground = false;
-};
-
-int brightness(QColor colour) { return colour.red() + colour.green() + colour.blue(); }
-
-// Where no stroke of a small glyph covers a pixel whole, as in some faces' thin digits, the darkest
-// pixel is a blend a little short of the text colour. A desktop's light text would be far off.
-bool closeToTextColour(QColor painted, QColor text) {
-    constexpr int BlendSlack = 32;
-    return std::abs(painted.red() - text.red()) <= BlendSlack && std::abs(painted.green() - text.green()) <= BlendSlack &&
-           std::abs(painted.blue() - text.blue()) <= BlendSlack;
-}
-
-PaintedText readText(const QImage& picture, const QRegion& area, QColor background) {
-    PaintedText read{background};
-    for (const QRect& part : area) {
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            for (int x = part.left(); x <= part.right(); ++x) {
-                const QColor pixel = picture.pixelColor(x, y);
-                if (brightness(pixel) < brightness(read.darkest)) {
-                    read.darkest = pixel;
-                }
-                if (pixel.red() > background.red() || pixel.green() > background.green()
-                    || pixel.blue() > background.blue()) {
-                    read.brighterThanBackground = true;
-                }
-            }
-        }
-    }
-    return read;
 }
 
 }  // namespace
@@ -101,7 +54,6 @@ private:
     };
 
     void showConvertedWindow();
-    QRegion textArea(QWidget* widget) const;
     void convert(EntryField field, const QString& text);
 
     std::unique_ptr<Form1> form_;
@@ -157,71 +109,13 @@ void DarkPaletteTest::convert(EntryField field, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-// Where the widget paints its text, clear of borders and focus frames and of the controls that
-// lie over it; in window pixels.
-QRegion DarkPaletteTest::textArea(QWidget* widget) const {
-    QRect area;
-    if (auto* frame = qobject_cast<CaptionFrame*>(widget)) {
-        // The caption sits 8 pixels in along the top edge, on a strip of the frame's own colour.
-        const QFontMetrics metrics(frame->captionFont());
-        area = QRect(8, 0, metrics.horizontalAdvance(frame->caption()) + 4, metrics.height());
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        // Clear of the rounded corners of the button's border.
-        area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(2, 2, -2, -2);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        area = label->contentsRect();
-    } else {
-        area = widget->rect().adjusted(3, 3, -3, -3);
-    }
-    QRegion visible(QRect(widget->mapTo(form_.get(), area.topLeft()), area.size()));
-    // Later siblings lie over it: the frames over the banner's last row.
-    const QObjectList& siblings = widget->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-        if (const auto* above = qobject_cast<const QWidget*>(siblings[i])) {
-            visible -= QRect(above->parentWidget()->mapTo(form_.get(), above->pos()), above->size());
-        }
-    }
-    return visible;
-}
-
 void DarkPaletteTest::textIsPaintedInItsListedColour_data() {
     QTest::addColumn<std::uint32_t>("background");
     QTest::addColumn<std::uint32_t>("text");
 
-    constexpr std::uint32_t black = 0x00000000;
-    auto row = [](const char* name, std::uint32_t background, std::uint32_t text) {
-        QTest::newRow(name) << background << text;
-    };
-    row("exit", 0x00FFFFFF, black);
-    row("Frame4", 0x00008080, black);
-    row("txtmillit", 0x000000FF, black);
-    row("txtliter", 0x00C0C0C0, black);
-    row("txtMilliter", 0x000000FF, black);
-    row("txtLiters", 0x00C0C0C0, black);
-    row("Frame3", 0x00FFC0C0, black);
-    row("txtpounds", 0x00808000, black);
-    row("txtgram", 0x00FFFF80, black);
-    row("txtkilogr", 0x00800080, black);
-    row("Pounds", 0x00808000, black);
-    row("gram", 0x00FFFF80, black);
-    row("kilogr", 0x00800080, black);
-    row("Frame2", 0x0000FF00, black);
-    row("txtMillim", 0x00C0FFFF, black);
-    row("txtCentim", 0x00FFFF00, black);
-    row("txtMeters", 0x00FFFFC0, black);
-    row("Label8", 0x00FFFFC0, black);
-    row("Label7", 0x00C0FFFF, black);
-    row("Label6", 0x00FFFF00, black);
-    row("Frame1", 0x00FF0000, black);
-    row("TxtKel", 0x00FF00FF, black);
-    row("TxtFahr", 0x0080FFFF, black);
-    row("TxtCels", 0x0000FFFF, black);
-    row("Label4", 0x00FF00FF, black);
-    row("Label3", 0x0080FFFF, black);
-    row("Label2", 0x0000FFFF, black);
-    row("Label1", 0x000000FF, black);
+    for (const ControlColours& control : Form1Colours) {
+        QTest::newRow(control.name) << control.listedBackground << std::uint32_t{0x00000000};
+    }
 }
 
 void DarkPaletteTest::textIsPaintedInItsListedColour() {
@@ -230,7 +124,7 @@ void DarkPaletteTest::textIsPaintedInItsListedColour() {
 
     auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget != nullptr);
-    const QRegion area = textArea(widget);
+    const QRegion area = textArea(*form_, widget);
     const QColor expectedBackground = fromBgr(background);
     for (const Scene& scene : scenes_) {
         const QString where = scene.name + QStringLiteral(": ");

@@ -1,0 +1,72 @@
+#include "contrast_preference.h"
+
+#include <QMetaType>
+
+#include <chrono>
+
+namespace zolvani {
+
+namespace {
+
+const QString AppearanceNamespace = QStringLiteral("org.freedesktop.appearance");
+const QString ContrastKey = QStringLiteral("contrast");
+const QString GnomeNamespace = QStringLiteral("org.gnome.desktop.a11y.interface");
+const QString GnomeKey = QStringLiteral("high-contrast");
+
+// How long the portal has to answer before its silence counts as no preference.
+constexpr std::chrono::seconds AnswerWithin{1};
+
+// The contrast key is an unsigned 32-bit number: 1 asks for higher contrast, 0 says there is no
+// preference, and later versions of the key may bring values that this program does not know.
+bool asksForHigherContrast(const QVariant& contrast) {
+    return contrast.metaType() == QMetaType::fromType<uint>() && contrast.toUInt() == 1;
+}
+
+bool gnomeHighContrastOn(const QVariant& highContrast) {
+    return highContrast.metaType() == QMetaType::fromType<bool>() && highContrast.toBool();
+}
+
+}  // namespace
+
+ContrastPreference::ContrastPreference(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), portal_(bus), answerDeadline_(AnswerWithin) {
+    connect(&portal_, &SettingsPortal::settingChanged, this, &ContrastPreference::settingChanged);
+    portal_.read(AppearanceNamespace, ContrastKey, answerDeadline_,
+                 [this](SettingsPortal::Outcome outcome, const QVariant& value) { contrastRead(outcome, value); });
+}
+
+void ContrastPreference::contrastRead(SettingsPortal::Outcome outcome, const QVariant& value) {
+    switch (outcome) {
+    case SettingsPortal::Outcome::Value:
+        portalHasContrastKey_ = true;
+        follow(asksForHigherContrast(value));
+        break;
+    case SettingsPortal::Outcome::NoSuchSetting:
+        portal_.read(GnomeNamespace, GnomeKey, answerDeadline_, [this](SettingsPortal::Outcome gnome, const QVariant& on) {
+            if (gnome == SettingsPortal::Outcome::Value && !portalHasContrastKey_) {
+                follow(gnomeHighContrastOn(on));
+            }
+        });
+        break;
+    case SettingsPortal::Outcome::NoAnswer: break;
+    }
+}
+
+void ContrastPreference::settingChanged(const QString& settingNamespace, const QString& key, const QVariant& value) {
+    if (settingNamespace == AppearanceNamespace && key == ContrastKey) {
+        portalHasContrastKey_ = true;
+        follow(asksForHigherContrast(value));
+    } else if (settingNamespace == GnomeNamespace && key == GnomeKey && !portalHasContrastKey_) {
+        follow(gnomeHighContrastOn(value));
+    }
+}
+
+void ContrastPreference::follow(bool higherContrast) {
+    const form::ColourScheme scheme = higherContrast ? form::ColourScheme::Contrast : form::ColourScheme::Listed;
+    if (scheme != scheme_) {
+        scheme_ = scheme;
+        emit schemeChanged(scheme_);
+    }
+}
+
+}  // namespace zolvani

@@ -1,0 +1,81 @@
+#include "settings_portal.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace zolvani {
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString ReadOne = QStringLiteral("ReadOne");
+const QString Read = QStringLiteral("Read");
+// What a portal without ReadOne answers to it, and what a portal answers for a setting it lacks.
+const QString UnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+const QString NotFound = QStringLiteral("org.freedesktop.portal.Error.NotFound");
+
+QVariant unwrapped(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+}  // namespace
+
+SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {
+    if (bus_.isConnected()) {
+        // The bus takes a slot only where it knows the types of its arguments, by the ids that
+        // QMetaType hands out as a type is first registered: without this, the connection fails
+        // unless something else has happened to register QDBusVariant first.
+        qRegisterMetaType<QDBusVariant>();
+        bus_.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(settingChangedOnBus(QString,QString,QDBusVariant)));
+    }
+}
+
+void SettingsPortal::read(const QString& settingNamespace, const QString& key, QDeadlineTimer deadline,
+                          ReadHandler handler) {
+    call(readOneUnknown_ ? Read : ReadOne, settingNamespace, key, deadline, std::move(handler));
+}
+
+void SettingsPortal::call(const QString& method, const QString& settingNamespace, const QString& key,
+                          QDeadlineTimer deadline, ReadHandler handler) {
+    const qint64 remaining = deadline.remainingTime();
+    if (!bus_.isConnected() || remaining == 0) {
+        handler(Outcome::NoAnswer, {});
+        return;
+    }
+    QDBusMessage message = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
+    message << settingNamespace << key;
+    // The bus ends the call with an error once the time is up.
+    const int timeout = static_cast<int>(std::min<qint64>(remaining, std::numeric_limits<int>::max()));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, timeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, method, settingNamespace, key, deadline, handler = std::move(handler)](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1) {
+                    const QVariant value = unwrapped(reply.arguments().constFirst());
+                    handler(Outcome::Value, method == Read ? unwrapped(value) : value);
+                } else if (method == ReadOne && reply.errorName() == UnknownMethod) {
+                    readOneUnknown_ = true;
+                    this->call(Read, settingNamespace, key, deadline, handler);
+                } else if (reply.errorName() == NotFound) {
+                    handler(Outcome::NoSuchSetting, {});
+                } else {
+                    handler(Outcome::NoAnswer, {});
+                }
+            });
+}
+
+void SettingsPortal::settingChangedOnBus(const QString& settingNamespace, const QString& key,
+                                         const QDBusVariant& value) {
+    emit settingChanged(settingNamespace, key, value.variant());
+}
+
+}  // namespace zolvani

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDBusConnection>
+// Complete, so that the bus finds the type of the slot that takes the changed value.
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace zolvani {
+
+// The desktop's settings as the freedesktop Settings portal publishes them on a session bus
+// (org.freedesktop.portal.Desktop, /org/freedesktop/portal/desktop, interface
+// org.freedesktop.portal.Settings). Nothing here waits for the portal: a read is answered from
+// the event loop, and gives up at its deadline.
+class SettingsPortal : public QObject {
+    Q_OBJECT
+
+public:
+    // What a read found: the setting's value; that the portal has no such setting; or no answer,
+    // where there is no bus or no portal, the portal failed, or it did not answer in time.
+    enum class Outcome { Value, NoSuchSetting, NoAnswer };
+    using ReadHandler = std::function<void(Outcome outcome, const QVariant& value)>;
+
+    // Listens to the portal's changed settings from the start.
+    explicit SettingsPortal(QDBusConnection bus, QObject* parent = nullptr);
+
+    // Reads one setting with ReadOne, or with Read on portals older than ReadOne (Read wraps the
+    // value in one more variant). `handler` runs once: at once where there is no bus or the
+    // deadline has passed, otherwise from the event loop, by the deadline at the latest.
+    void read(const QString& settingNamespace, const QString& key, QDeadlineTimer deadline, ReadHandler handler);
+
+signals:
+    // The portal's SettingChanged: a setting took a new value.
+    void settingChanged(const QString& settingNamespace, const QString& key, const QVariant& value);
+
+private slots:
+    void settingChangedOnBus(const QString& settingNamespace, const QString& key, const QDBusVariant& value);
+
+private:
+    void call(const QString& method, const QString& settingNamespace, const QString& key, QDeadlineTimer deadline,
+              ReadHandler handler);
+
+    QDBusConnection bus_;
+    // Set once the portal has turned ReadOne down: later reads go to Read at once.
+    bool readOneUnknown_ = false;
+};
+
+}  // namespace zolvani

@@ -1,0 +1,644 @@
+// The window following the desktop's contrast preference through the Settings portal, as the
+// program wires it: on a private session bus of the test's own (dbus-daemon with
+// session_bus.conf), test_portal stands in for the portal. What the window shows is read back
+// from the picture that the platform shows, which only a repaint changes.
+//
+// The desktop palette here holds no listed colour: every channel stays clear of 0 and 255 and
+// red stays above blue, where each listed colour has a channel at 0 or 255 or, silver, red equal
+// to blue. No blend of the palette's colours at a glyph's edge can make a listed colour either.
+#include "contrast_preference.h"
+#include "entry_box.h"
+#include "form1.h"
+#include "form1_boxes.h"
+#include "painted_colours.h"
+#include "wrapping_button.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using zolvani::ContrastPreference;
+using zolvani::EntryBox;
+using zolvani::EntryField;
+using zolvani::Form1;
+using zolvani::form::ColourScheme;
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString Appearance = QStringLiteral("org.freedesktop.appearance");
+const QString Gnome = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+// Longer than the preference gives the portal to answer at start.
+constexpr int PastTheAnswerDeadlineMs = 1500;
+
+struct DesktopTheme {
+    const char* name;
+    QColor window;
+    QColor windowText;
+    QColor base;
+    QColor text;
+    QColor button;
+    QColor buttonText;
+    QColor highlight;
+    QColor highlightedText;
+
+    QPalette palette() const {
+        // The shades that styles draw edges with, from the theme's own colours.
+        QPalette palette(buttonText, button, window.lighter(110), window.darker(130), window.darker(115), text, text,
+                         base, window);
+        palette.setColor(QPalette::WindowText, windowText);
+        palette.setColor(QPalette::ButtonText, buttonText);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Highlight, highlight);
+        palette.setColor(QPalette::HighlightedText, highlightedText);
+        palette.setColor(QPalette::Shadow, window.darker(200));
+        palette.setColor(QPalette::AlternateBase, base);
+        palette.setColor(QPalette::ToolTipBase, base);
+        palette.setColor(QPalette::ToolTipText, text);
+        palette.setColor(QPalette::PlaceholderText, windowText.darker(150));
+        palette.setColor(QPalette::Link, highlight);
+        palette.setColor(QPalette::LinkVisited, highlight.darker(120));
+        return palette;
+    }
+
+    QColor background(PalettePair pair) const {
+        switch (pair) {
+        case PalettePair::Window: return window;
+        case PalettePair::Box: return base;
+        case PalettePair::Button: return button;
+        }
+        return window;
+    }
+    QColor foreground(PalettePair pair) const {
+        switch (pair) {
+        case PalettePair::Window: return windowText;
+        case PalettePair::Box: return text;
+        case PalettePair::Button: return buttonText;
+        }
+        return windowText;
+    }
+};
+
+// Two contrast themes, light text on dark and dark on light, each with three distinct pairs so
+// that every painted colour tells which pair it came from.
+const DesktopTheme DarkTheme{"dark",
+                             QColor(24, 20, 8),
+                             QColor(250, 246, 232),
+                             QColor(44, 30, 12),
+                             QColor(240, 236, 150),
+                             QColor(64, 24, 12),
+                             QColor(252, 228, 50),
+                             QColor(200, 120, 30),
+                             QColor(20, 16, 6)};
+const DesktopTheme LightTheme{"light",
+                              QColor(238, 232, 200),
+                              QColor(40, 30, 10),
+                              QColor(250, 246, 220),
+                              QColor(70, 20, 6),
+                              QColor(220, 210, 160),
+                              QColor(30, 24, 8),
+                              QColor(150, 60, 20),
+                              QColor(250, 246, 232)};
+
+std::vector<QColor> listedColours() {
+    std::vector<QColor> listed = {fromBgr(ListedWindowBackground)};  // black, also every listed text
+    for (const ControlColours& control : Form1Colours) {
+        listed.push_back(fromBgr(control.listedBackground));
+    }
+    return listed;
+}
+
+// Whether every channel of `pixel` lies between the background's and the text's: the pixel is
+// the background, the text or a blend of the two at a glyph's edge, and no third colour.
+bool blendOf(QColor pixel, QColor background, QColor text) {
+    const auto between = [](int value, int one, int other) {
+        return value >= std::min(one, other) && value <= std::max(one, other);
+    };
+    return between(pixel.red(), background.red(), text.red()) &&
+           between(pixel.green(), background.green(), text.green()) &&
+           between(pixel.blue(), background.blue(), text.blue());
+}
+
+// The pixels of the one-pixel ring `inset` pixels inside the widget, in window pixels, that no
+// later sibling covers.
+std::vector<QPoint> ringOf(const QWidget& form, const QWidget* widget, const QRect& outline) {
+    const QRegion visible = visibleInForm(form, widget, QRect(widget->mapTo(&form, outline.topLeft()), outline.size()));
+    std::vector<QPoint> ring;
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        ring.emplace_back(x, outline.top());
+        ring.emplace_back(x, outline.bottom());
+    }
+    for (int y = outline.top() + 1; y < outline.bottom(); ++y) {
+        ring.emplace_back(outline.left(), y);
+        ring.emplace_back(outline.right(), y);
+    }
+    std::vector<QPoint> shown;
+    for (const QPoint& point : ring) {
+        const QPoint inForm = widget->mapTo(&form, point);
+        if (visible.contains(inForm)) {
+            shown.push_back(inForm);
+        }
+    }
+    return shown;
+}
+
+// Counts the portal's SettingChanged signals as they reach the bus connection that the window's
+// preference listens on.
+class SignalCounter : public QObject {
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public slots:
+    void settingChanged(const QString&, const QString&, const QDBusVariant&) { ++count; }
+};
+
+// A setting that the portal changes while the window is open, and the scheme the window then shows.
+struct Change {
+    QString settingNamespace;
+    QString key;
+    QVariant value;
+    ColourScheme expected;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ColourScheme)
+Q_DECLARE_METATYPE(std::vector<Change>)
+
+class DesktopContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void paintsAtStart_data();
+    void paintsAtStart();
+    void paintsBeforeThePortalAnswers();
+    void givesUpOnAPortalThatNeverAnswers();
+    void ignoresGnomesKeyOnceTheContrastKeyAppeared();
+    void followsSettingChanges_data();
+    void followsSettingChanges();
+    void followsThePaletteUnderContrast();
+    void keepsListedColoursWhenThePaletteChanges();
+    void showsExitsFocusUnderContrast_data();
+    void showsExitsFocusUnderContrast();
+
+private:
+    void startPortal(const QStringList& arguments);
+    QDBusMessage callPortal(const QString& method, const QVariantList& arguments = {});
+    uint heldReads();
+    void openWindow(const QDBusConnection& bus);
+    void convert(EntryField field, const QString& dotted);
+    QImage shownPicture() const;
+    bool shows(ColourScheme scheme, const DesktopTheme& theme) const;
+    void expectListed(const QImage& picture);
+    void expectContrast(const QImage& picture, const DesktopTheme& theme);
+
+    QTemporaryDir busFolder_;
+    QProcess bus_;
+    QString busAddress_;
+    std::optional<QDBusConnection> connection_;
+    std::unique_ptr<QProcess> portal_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ContrastPreference> preference_;
+    QString separator_;
+};
+
+void DesktopContrastTest::initTestCase() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(DarkTheme.palette());
+    separator_ = QString::fromLocal8Bit(qgetenv("EXPECTED_DECIMAL_SEPARATOR"));
+    if (separator_.isEmpty()) {
+        separator_ = QStringLiteral(".");
+    }
+
+    QVERIFY(busFolder_.isValid());
+    const QString config = QString::fromLocal8Bit(qgetenv("SESSION_BUS_CONFIG"));
+    QVERIFY2(!config.isEmpty() && !qEnvironmentVariableIsEmpty("TEST_PORTAL"), "SESSION_BUS_CONFIG and TEST_PORTAL name the bus's configuration and the test portal");
+    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                               QStringLiteral("--print-address=1"),
+                                               QStringLiteral("--address=unix:dir=") + busFolder_.path()});
+    QVERIFY2(bus_.waitForStarted(), "dbus-daemon did not start (Debian package dbus)");
+    while (!bus_.canReadLine()) {
+        QVERIFY2(bus_.waitForReadyRead(10000), qPrintable(QStringLiteral("dbus-daemon gave no address: ") + QString::fromLocal8Bit(bus_.readAllStandardError())));
+    }
+    busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
+    connection_ = QDBusConnection::connectToBus(busAddress_, QStringLiteral("zolvani test bus"));
+    QVERIFY2(connection_->isConnected(), qPrintable(busAddress_));
+}
+
+void DesktopContrastTest::cleanupTestCase() {
+    connection_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("zolvani test bus"));
+    bus_.terminate();
+    bus_.waitForFinished();
+}
+
+void DesktopContrastTest::cleanup() {
+    preference_.reset();
+    form_.reset();
+    if (portal_ != nullptr) {
+        portal_->terminate();
+        portal_->waitForFinished();
+        portal_.reset();
+    }
+    QApplication::setPalette(DarkTheme.palette());
+}
+
+void DesktopContrastTest::startPortal(const QStringList& arguments) {
+    portal_ = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    portal_->setProcessEnvironment(environment);
+    portal_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    portal_->start(QString::fromLocal8Bit(qgetenv("TEST_PORTAL")), arguments);
+    QVERIFY2(portal_->waitForStarted(), "test_portal did not start");
+    while (!portal_->canReadLine()) {
+        QVERIFY2(portal_->waitForReadyRead(10000), "test_portal did not get ready");
+    }
+    QCOMPARE(portal_->readLine(), QByteArray("ready\n"));
+}
+
+QDBusMessage DesktopContrastTest::callPortal(const QString& method, const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, QStringLiteral("org.zolvani.TestPortal"), method);
+    call.setArguments(arguments);
+    return connection_->call(call);
+}
+
+uint DesktopContrastTest::heldReads() {
+    const QDBusMessage reply = callPortal(QStringLiteral("HeldReads"));
+    return reply.arguments().isEmpty() ? 0 : reply.arguments().constFirst().toUInt();
+}
+
+// As the program does: the window first, shown, then the preference, which answers later.
+void DesktopContrastTest::openWindow(const QDBusConnection& bus) {
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    preference_ = std::make_unique<ContrastPreference>(bus);
+    connect(preference_.get(), &ContrastPreference::schemeChanged, form_.get(), &Form1::setColourScheme);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+    // A number in every box, one conversion in each group, so their texts are painted too.
+    convert(EntryField::TxtCels, QStringLiteral("36.6"));
+    QCOMPARE(findBox(*form_, EntryField::TxtFahr)->text(), withSeparator(QStringLiteral("97.88"), separator_));
+    convert(EntryField::txtMeters, QStringLiteral("1"));
+    convert(EntryField::txtkilogr, QStringLiteral("1"));
+    convert(EntryField::txtliter, QStringLiteral("1"));
+    // The focus back in the first box, where it starts, and the texts shown.
+    findBox(*form_, EntryField::TxtCels)->setFocus();
+    form_->repaint();
+}
+
+void DesktopContrastTest::convert(EntryField field, const QString& dotted) {
+    EntryBox* box = findBox(*form_, field);
+    box->setFocus();
+    QTest::keyClicks(box, withSeparator(dotted, separator_));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// What the platform shows of the window: its backing store, which only a repaint changes.
+QImage DesktopContrastTest::shownPicture() const {
+    return form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the window's ground, in the empty area below Temperature, shows the scheme's colour.
+bool DesktopContrastTest::shows(ColourScheme scheme, const DesktopTheme& theme) const {
+    const QColor ground = shownPicture().pixelColor(30, 250);
+    return ground == (scheme == ColourScheme::Contrast ? theme.window : fromBgr(ListedWindowBackground));
+}
+
+void DesktopContrastTest::expectListed(const QImage& picture) {
+    QCOMPARE(form_->colourScheme(), ColourScheme::Listed);
+    QCOMPARE(picture.pixelColor(30, 250), fromBgr(ListedWindowBackground));
+    for (const ControlColours& control : Form1Colours) {
+        auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(control.name));
+        QVERIFY2(widget != nullptr, control.name);
+        const QRegion area = textArea(*form_, widget);
+        const QColor background = fromBgr(control.listedBackground);
+        const QColor corner = picture.pixelColor(area.boundingRect().topLeft());
+        QVERIFY2(corner == background, qPrintable(QString::fromLatin1(control.name) + QStringLiteral(": background ") + corner.name()));
+        const PaintedText read = readText(picture, area, background);
+        QVERIFY2(closeToTextColour(read.darkest, Qt::black), qPrintable(QString::fromLatin1(control.name) + QStringLiteral(": darkest ") + read.darkest.name()));
+        QVERIFY2(!read.brighterThanBackground, control.name);
+    }
+    auto* label2 = form_->findChild<QLabel*>(QStringLiteral("Label2"));
+    for (const QPoint& point : ringOf(*form_, label2, label2->rect())) {
+        QCOMPARE(picture.pixelColor(point), QColor(Qt::black));
+    }
+}
+
+void DesktopContrastTest::expectContrast(const QImage& picture, const DesktopTheme& theme) {
+    QCOMPARE(form_->colourScheme(), ColourScheme::Contrast);
+    QCOMPARE(picture.pixelColor(30, 250), theme.window);
+    for (const ControlColours& control : Form1Colours) {
+        const QString name = QString::fromLatin1(control.name);
+        auto* widget = form_->findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, control.name);
+        const QColor background = theme.background(control.pair);
+        const QColor text = theme.foreground(control.pair);
+
+        // The control's ground, and its text in the pair's colours alone.
+        const QRegion area = textArea(*form_, widget);
+        const QColor corner = picture.pixelColor(area.boundingRect().topLeft());
+        QVERIFY2(corner == background, qPrintable(name + QStringLiteral(": background ") + corner.name()));
+        QColor closest = background;
+        const auto distance = [&text](QColor pixel) {
+            return std::abs(pixel.red() - text.red()) + std::abs(pixel.green() - text.green()) +
+                   std::abs(pixel.blue() - text.blue());
+        };
+        for (const QRect& part : area) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    QVERIFY2(blendOf(pixel, background, text),
+                             qPrintable(QStringLiteral("%1: %2 at %3,%4 is no blend of %5 and %6")
+                                            .arg(name, pixel.name()).arg(x).arg(y).arg(background.name(), text.name())));
+                    if (distance(pixel) < distance(closest)) {
+                        closest = pixel;
+                    }
+                }
+            }
+        }
+        QVERIFY2(closeToTextColour(closest, text), qPrintable(name + QStringLiteral(": no text, closest ") + closest.name()));
+
+        // Edges drawn as a flat line in the text colour: the frames', around each box, around
+        // Exit, and Label2's border. A frame's top edge is broken by its caption.
+        std::vector<QPoint> edge;
+        if (auto* frame = qobject_cast<zolvani::CaptionFrame*>(widget)) {
+            const int top = QFontMetrics(frame->captionFont()).height() / 2;
+            const QRect caption = textArea(*form_, frame).boundingRect();
+            for (const QPoint& point : ringOf(*form_, frame, QRect(0, top, frame->width(), frame->height() - top))) {
+                if (!caption.contains(point)) {
+                    edge.push_back(point);
+                }
+            }
+        } else if (control.pair != PalettePair::Window || name == QLatin1String("Label2")) {
+            edge = ringOf(*form_, widget, widget->rect());
+        }
+        for (const QPoint& point : edge) {
+            QVERIFY2(picture.pixelColor(point) == text,
+                     qPrintable(QStringLiteral("%1: edge at %2,%3 is %4").arg(name).arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
+        }
+        // A box's second line: its own colour, or the text colour while it has the focus.
+        if (control.pair == PalettePair::Box) {
+            const QColor inner = widget->hasFocus() ? text : background;
+            for (const QPoint& point : ringOf(*form_, widget, widget->rect().adjusted(1, 1, -1, -1))) {
+                QVERIFY2(picture.pixelColor(point) == inner, qPrintable(name + QStringLiteral(": inner edge ") + picture.pixelColor(point).name()));
+            }
+        }
+    }
+
+    const std::vector<QColor> listed = listedColours();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            QVERIFY2(std::find(listed.begin(), listed.end(), pixel) == listed.end(),
+                     qPrintable(QStringLiteral("the listed colour %1 shows at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+        }
+    }
+}
+
+void DesktopContrastTest::paintsAtStart_data() {
+    QTest::addColumn<bool>("busThere");
+    QTest::addColumn<bool>("portalThere");
+    QTest::addColumn<QStringList>("portalArguments");
+    QTest::addColumn<bool>("contrast");
+
+    const auto row = [](const char* name, const QStringList& arguments, bool contrast) {
+        QTest::newRow(name) << true << true << arguments << contrast;
+    };
+    row("contrast 1", {"--contrast", "1"}, true);
+    row("contrast 0", {"--contrast", "0"}, false);
+    row("unknown contrast 2", {"--contrast", "2"}, false);
+    row("version 1 portal, contrast 1", {"--version", "1", "--contrast", "1"}, true);
+    row("version 1 portal, contrast 0", {"--version", "1", "--contrast", "0"}, false);
+    row("no contrast key, GNOME's key on", {"--gnome-high-contrast", "true"}, true);
+    row("no contrast key, GNOME's key off", {"--gnome-high-contrast", "false"}, false);
+    row("version 1 portal, no contrast key, GNOME's key on", {"--version", "1", "--gnome-high-contrast", "true"}, true);
+    row("contrast 0 outranks GNOME's key on", {"--contrast", "0", "--gnome-high-contrast", "true"}, false);
+    row("neither key", {}, false);
+    row("a portal that fails every read", {"--fail", "--contrast", "1"}, false);
+    QTest::newRow("no portal") << true << false << QStringList() << false;
+    QTest::newRow("no bus") << false << false << QStringList() << false;
+}
+
+void DesktopContrastTest::paintsAtStart() {
+    QFETCH(bool, busThere);
+    QFETCH(bool, portalThere);
+    QFETCH(QStringList, portalArguments);
+    QFETCH(bool, contrast);
+
+    if (portalThere) {
+        startPortal(portalArguments);
+    }
+    const QDBusConnection noBus =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=") + busFolder_.filePath(QStringLiteral("no-bus")),
+                                      QStringLiteral("zolvani no bus"));
+    QVERIFY(!noBus.isConnected());
+    openWindow(busThere ? *connection_ : noBus);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (contrast) {
+        QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+        expectContrast(shownPicture(), DarkTheme);
+    } else {
+        // Every read has ended by now, answered or given up.
+        QTest::qWait(PastTheAnswerDeadlineMs);
+        expectListed(shownPicture());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("zolvani no bus"));
+}
+
+// The window paints with its listed colours while the portal holds its read, and switches once
+// the answer comes.
+void DesktopContrastTest::paintsBeforeThePortalAnswers() {
+    startPortal({"--hold", "--contrast", "1"});
+    openWindow(*connection_);
+    QTRY_COMPARE(heldReads(), 1u);
+    const QImage whileHeld = shownPicture();
+    callPortal(QStringLiteral("AnswerHeldReads"));
+    expectListed(whileHeld);
+    QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+    expectContrast(shownPicture(), DarkTheme);
+}
+
+// No answer within a second means no preference: an answer after that changes nothing.
+void DesktopContrastTest::givesUpOnAPortalThatNeverAnswers() {
+    startPortal({"--hold", "--contrast", "1"});
+    openWindow(*connection_);
+    QTRY_COMPARE(heldReads(), 1u);
+    expectListed(shownPicture());
+    QTest::qWait(PastTheAnswerDeadlineMs);
+    callPortal(QStringLiteral("AnswerHeldReads"));
+    QTest::qWait(200);
+    expectListed(shownPicture());
+    QCOMPARE(heldReads(), 0u);
+}
+
+// A portal without the contrast key at start: while the window reads GNOME's key instead, the
+// contrast key appears, and from then on it alone counts.
+void DesktopContrastTest::ignoresGnomesKeyOnceTheContrastKeyAppeared() {
+    startPortal({"--hold", "--gnome-high-contrast", "true"});
+    openWindow(*connection_);
+    QTRY_COMPARE(heldReads(), 1u);
+    callPortal(QStringLiteral("AnswerHeldReads"));  // no contrast key
+    QTRY_COMPARE(heldReads(), 1u);                  // the read of GNOME's key
+    callPortal(QStringLiteral("Change"), {Appearance, QStringLiteral("contrast"), QVariant::fromValue(QDBusVariant(0u))});
+    callPortal(QStringLiteral("AnswerHeldReads"));  // GNOME's key on
+    QTest::qWait(PastTheAnswerDeadlineMs);
+    expectListed(shownPicture());
+}
+
+void DesktopContrastTest::followsSettingChanges_data() {
+    QTest::addColumn<QStringList>("portalArguments");
+    QTest::addColumn<ColourScheme>("atStart");
+    QTest::addColumn<std::vector<Change>>("changes");
+
+    constexpr ColourScheme listed = ColourScheme::Listed;
+    constexpr ColourScheme contrast = ColourScheme::Contrast;
+    QTest::newRow("contrast turned on, then off")
+        << QStringList{"--contrast", "0"} << listed
+        << std::vector<Change>{{Appearance, "contrast", 1u, contrast}, {Appearance, "contrast", 0u, listed}};
+    QTest::newRow("contrast turned to an unknown value")
+        << QStringList{"--contrast", "1"} << contrast
+        << std::vector<Change>{{Appearance, "contrast", 2u, listed}, {Appearance, "contrast", 1u, contrast}};
+    QTest::newRow("version 1 portal, contrast turned on, then off")
+        << QStringList{"--version", "1", "--contrast", "0"} << listed
+        << std::vector<Change>{{Appearance, "contrast", 1u, contrast}, {Appearance, "contrast", 0u, listed}};
+    QTest::newRow("GNOME's key turned on, then off")
+        << QStringList{"--gnome-high-contrast", "false"} << listed
+        << std::vector<Change>{{Gnome, "high-contrast", true, contrast}, {Gnome, "high-contrast", false, listed}};
+    QTest::newRow("GNOME's key passes beside the contrast key")
+        << QStringList{"--contrast", "0", "--gnome-high-contrast", "false"} << listed
+        << std::vector<Change>{{Gnome, "high-contrast", true, listed},
+                               {Appearance, "contrast", 1u, contrast},
+                               {Gnome, "high-contrast", false, contrast}};
+    QTest::newRow("a contrast key that appears outranks GNOME's key")
+        << QStringList{"--gnome-high-contrast", "true"} << contrast
+        << std::vector<Change>{{Appearance, "contrast", 0u, listed}, {Gnome, "high-contrast", true, listed}};
+    QTest::newRow("other settings change nothing")
+        << QStringList{"--contrast", "1"} << contrast
+        << std::vector<Change>{{Appearance, "color-scheme", 1u, contrast},
+                               {"org.gnome.desktop.interface", "high-contrast", false, contrast},
+                               {Gnome, "contrast", 0u, contrast}};
+}
+
+// Each change repaints the window at once, from the portal's signal alone.
+void DesktopContrastTest::followsSettingChanges() {
+    QFETCH(QStringList, portalArguments);
+    QFETCH(ColourScheme, atStart);
+    QFETCH(std::vector<Change>, changes);
+
+    startPortal(portalArguments);
+    openWindow(*connection_);
+    // After the window's preference, which readies the bus for slots that take a QDBusVariant.
+    SignalCounter signals_;
+    QVERIFY(connection_->connect(PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
+                                 QStringLiteral("SettingChanged"), &signals_,
+                                 SLOT(settingChanged(QString,QString,QDBusVariant))));
+    if (atStart == ColourScheme::Contrast) {
+        QTRY_VERIFY(shows(atStart, DarkTheme));
+    } else {
+        QTest::qWait(PastTheAnswerDeadlineMs);
+    }
+    QCOMPARE(form_->colourScheme(), atStart);
+
+    for (const Change& change : changes) {
+        const QString step = QStringLiteral("%1 %2 = %3").arg(change.settingNamespace, change.key, change.value.toString());
+        const int before = signals_.count;
+        const QDBusMessage reply = callPortal(
+            QStringLiteral("Change"), {change.settingNamespace, change.key, QVariant::fromValue(QDBusVariant(change.value))});
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        QTRY_VERIFY2(signals_.count > before, qPrintable(step));
+        // The window's preference and the counter hear the same signal; let the preference's turn come.
+        QTest::qWait(100);
+        QTRY_VERIFY2(shows(change.expected, DarkTheme), qPrintable(step));
+        if (change.expected == ColourScheme::Contrast) {
+            expectContrast(shownPicture(), DarkTheme);
+        } else {
+            expectListed(shownPicture());
+        }
+        if (QTest::currentTestFailed()) {
+            qWarning("after %s", qPrintable(step));
+            return;
+        }
+    }
+    connection_->disconnect(PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
+                            QStringLiteral("SettingChanged"), &signals_, SLOT(settingChanged(QString,QString,QDBusVariant)));
+}
+
+// Under higher contrast the window shows the desktop palette as it is now.
+void DesktopContrastTest::followsThePaletteUnderContrast() {
+    startPortal({"--contrast", "1"});
+    openWindow(*connection_);
+    QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+    QApplication::setPalette(LightTheme.palette());
+    QTRY_VERIFY(shows(ColourScheme::Contrast, LightTheme));
+    expectContrast(shownPicture(), LightTheme);
+    QApplication::setPalette(DarkTheme.palette());
+    QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+    expectContrast(shownPicture(), DarkTheme);
+}
+
+void DesktopContrastTest::keepsListedColoursWhenThePaletteChanges() {
+    startPortal({"--contrast", "0"});
+    openWindow(*connection_);
+    QTest::qWait(PastTheAnswerDeadlineMs);
+    QApplication::setPalette(LightTheme.palette());
+    QTest::qWait(100);
+    expectListed(shownPicture());
+}
+
+void DesktopContrastTest::showsExitsFocusUnderContrast_data() {
+    QTest::addColumn<bool>("exitHasFocus");
+    QTest::newRow("Exit focused by the mouse") << true;
+    QTest::newRow("Exit without the focus") << false;
+}
+
+// Under higher contrast Exit shows its focus whenever it has it, also before any key has moved
+// the focus: a dotted line in its text colour inside its edge.
+void DesktopContrastTest::showsExitsFocusUnderContrast() {
+    QFETCH(bool, exitHasFocus);
+
+    startPortal({"--contrast", "1"});
+    openWindow(*connection_);
+    QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+    auto* exit = form_->findChild<zolvani::WrappingButton*>(QStringLiteral("exit"));
+    QVERIFY(exit != nullptr);
+    if (exitHasFocus) {
+        exit->setFocus(Qt::MouseFocusReason);
+    }
+    QVERIFY(!form_->testAttribute(Qt::WA_KeyboardFocusChange));
+    QCOMPARE(exit->hasFocus(), exitHasFocus);
+    QTest::qWait(50);
+    const QImage picture = shownPicture();
+    // The focus line runs 3 pixels inside the edge; its top left corner is always drawn.
+    const QPoint corner = exit->mapTo(form_.get(), QPoint(3, 3));
+    QCOMPARE(picture.pixelColor(corner), exitHasFocus ? DarkTheme.buttonText : DarkTheme.button);
+    int dots = 0;
+    for (int x = 3; x < exit->width() - 3; ++x) {
+        dots += picture.pixelColor(exit->mapTo(form_.get(), QPoint(x, 3))) == DarkTheme.buttonText ? 1 : 0;
+    }
+    QCOMPARE(dots > 0, exitHasFocus);
+}
+
+QTEST_MAIN(DesktopContrastTest)
+#include "desktop_contrast_test.moc"
