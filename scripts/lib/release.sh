@@ -63,7 +63,7 @@ zolvani_release() {
 # date, the second as an unprivileged user where this runs as root; every file of the two OUTDIRs
 # must be the same. A file that differs is named, and diffoscope shows how.
 zolvani_release_check() {
-    local work status=0
+    local work
     work=$(mktemp -d)
     chmod 755 "$work"
     # shellcheck disable=SC2064 # the folder is known now
@@ -105,16 +105,17 @@ zolvani_release_check() {
     local second_took=$((SECONDS - started))
     echo "took $((second_took / 60)) min $((second_took % 60)) s"
 
-    local name
+    local name same=0 differing=0
     while read -r name; do
         if [ ! -f "$work/out-1/$name" ] || [ ! -f "$work/out-2/$name" ]; then
             echo "DIFFERS: $name is in one release only"
-            status=1
+            differing=$((differing + 1))
         elif cmp -s "$work/out-1/$name" "$work/out-2/$name"; then
             echo "same: $name"
+            same=$((same + 1))
         else
             echo "DIFFERS: $name"
-            status=1
+            differing=$((differing + 1))
             if command -v diffoscope >/dev/null; then
                 diffoscope --text - "$work/out-1/$name" "$work/out-2/$name" || true
             else
@@ -122,8 +123,9 @@ zolvani_release_check() {
             fi
         fi
     done < <(ls "$work/out-1" "$work/out-2" | grep -v -e '^$' -e ':$' | sort -u)
-    [ $status -eq 0 ] && echo "The two release builds are the same, bit for bit."
-    return $status
+    [ "$differing" -eq 0 ] && [ "$same" -gt 0 ] && echo "The two release builds are the same, bit for bit."
+    echo "reproducible: $same passed, $differing failed"
+    [ "$differing" -eq 0 ] && [ "$same" -gt 0 ]
 }
 
 # Usage: zolvani_release_clone FOLDER UMASK [--depth 1]: this checkout's commit in FOLDER, its files
