@@ -37,7 +37,7 @@ string(UUID component_guid NAMESPACE ${upgrade_code} NAME "component ${EXE_NAME}
 string(UUID programs_guid NAMESPACE ${upgrade_code} NAME "component Programs ${ARCH}" TYPE SHA1 UPPER)
 
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
-get_filename_component(output_name ${OUTPUT} NAME_WE)
+get_filename_component(output_name ${OUTPUT} NAME_WLE)
 set(stage ${output_dir}/${output_name}.stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
