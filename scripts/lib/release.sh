@@ -105,24 +105,31 @@ zolvani_release_check() {
     local second_took=$((SECONDS - started))
     echo "took $((second_took / 60)) min $((second_took % 60)) s"
 
+    zolvani_release_compare "$work/out-1" "$work/out-2"
+}
+
+# Usage: zolvani_release_compare FOLDER FOLDER: every file of either folder is in both, with the same
+# bytes. A file that differs is named, and diffoscope shows how.
+zolvani_release_compare() {
+    local first=$1 second=$2
     local name same=0 differing=0
     while read -r name; do
-        if [ ! -f "$work/out-1/$name" ] || [ ! -f "$work/out-2/$name" ]; then
+        if [ ! -f "$first/$name" ] || [ ! -f "$second/$name" ]; then
             echo "DIFFERS: $name is in one release only"
             differing=$((differing + 1))
-        elif cmp -s "$work/out-1/$name" "$work/out-2/$name"; then
+        elif cmp -s "$first/$name" "$second/$name"; then
             echo "same: $name"
             same=$((same + 1))
         else
             echo "DIFFERS: $name"
             differing=$((differing + 1))
             if command -v diffoscope >/dev/null; then
-                diffoscope --text - "$work/out-1/$name" "$work/out-2/$name" || true
+                diffoscope --text - "$first/$name" "$second/$name" || true
             else
                 echo "(diffoscope, Debian package diffoscope-minimal, would show how)"
             fi
         fi
-    done < <(ls "$work/out-1" "$work/out-2" | grep -v -e '^$' -e ':$' | sort -u)
+    done < <({ ls -A "$first"; ls -A "$second"; } | LC_ALL=C sort -u)
     [ "$differing" -eq 0 ] && [ "$same" -gt 0 ] && echo "The two release builds are the same, bit for bit."
     echo "reproducible: $same passed, $differing failed"
     [ "$differing" -eq 0 ] && [ "$same" -gt 0 ]
