@@ -1,7 +1,8 @@
 # The zip a Windows user downloads: zolva101.exe, README.md and LICENSE side by side, nothing to
 # install. Its name carries the version text of the version record and the kind of Windows. The
 # exe goes in without its symbols and debugging information, three quarters of its size; the
-# tests of the exe check this copy, the one users get.
+# tests of the exe check this copy, the one users get. The exe's header carries the time that strip
+# writes there: the release's (SOURCE_DATE_EPOCH), not the time of the build.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(zolvani_windows win64)
 else()
@@ -15,17 +16,18 @@ set(zolvani_zip_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/
 add_custom_command(
     OUTPUT ${ZOLVANI_SHIPPED_EXE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${zolvani_zip_folder}
-    COMMAND ${CMAKE_STRIP} -o ${ZOLVANI_SHIPPED_EXE} $<TARGET_FILE:zolva101>
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZOLVANI_SOURCE_DATE_EPOCH}
+            ${CMAKE_STRIP} -o ${ZOLVANI_SHIPPED_EXE} $<TARGET_FILE:zolva101>
     DEPENDS zolva101
     COMMENT "Copying zolva101.exe without its symbols"
     VERBATIM)
 add_custom_command(
     OUTPUT ${ZOLVANI_ZIP_FILE}
     COMMAND ${CMAKE_COMMAND} -E copy ${zolvani_zip_documents} ${zolvani_zip_folder}
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${ZOLVANI_ZIP_FILE}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${zolvani_zip_folder}
-            ${CMAKE_COMMAND} -E tar cf ${ZOLVANI_ZIP_FILE} --format=zip zolva101.exe README.md LICENSE
-    DEPENDS ${ZOLVANI_SHIPPED_EXE} ${zolvani_zip_documents}
+    COMMAND ${CMAKE_COMMAND} -DZIP=${ZOLVANI_ZIP_FILE} -DFOLDER=${zolvani_zip_folder}
+            "-DFILES=zolva101.exe;README.md;LICENSE" -DEPOCH=${ZOLVANI_SOURCE_DATE_EPOCH}
+            -P ${PROJECT_SOURCE_DIR}/cmake/reproducible_zip.cmake
+    DEPENDS ${ZOLVANI_SHIPPED_EXE} ${zolvani_zip_documents} ${PROJECT_SOURCE_DIR}/cmake/reproducible_zip.cmake
     COMMENT "Packing ${ZOLVANI_ZIP_FILE}"
     VERBATIM)
 add_custom_target(zolvani_zip ALL DEPENDS ${ZOLVANI_ZIP_FILE})

@@ -35,6 +35,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # window. Wayland sessions want the wayland plugin, and the window's stand-in faces fit its layout.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-comic-neue")
+# The same bytes from every build of a commit. Every file states its own mode; the folders that
+# installing creates get 755 here. CMake 3.25 creates them with mkdir(2), under the umask, so a
+# umask of 002 still gives 755 while a stricter one takes bits away; the ar members of the package
+# follow the umask too: scripts/release packs under 022. CPack dates each entry, and leaves the
+# date out of the gzip headers, by SOURCE_DATE_EPOCH, which it reads when it packs: the release's
+# date unless the environment gives one.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_release_date.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} @ZOLVANI_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)
 include(CPack)
 
 # Linked as Debian hardens its programs: the dynamic linker resolves every symbol at start, so the

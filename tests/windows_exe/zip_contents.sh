@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zip_contents.sh CMAKE ZIP EXE README LICENSE: ZIP holds exactly zolva101.exe, README.md and
-# LICENSE at its top, each the same as the given file.
+# LICENSE at its top, each the same as the given file, with fixed modes and no owner.
 set -euo pipefail
 cmake=$1 zip=$(realpath "$2")
 declare -A source=([zolva101.exe]=$3 [README.md]=$4 [LICENSE]=$5)
@@ -10,6 +10,16 @@ expected=$(printf '%s\n' LICENSE README.md zolva101.exe)
 if [ "$listing" != "$expected" ]; then
     echo "FAIL: $zip holds:"
     diff <(echo "$expected") <(echo "$listing") || true
+    exit 1
+fi
+
+# Modes and owners as every build gives them: the program executable, the rest read-only, owned by
+# no one in particular (uid and gid 0), whatever the umask and user of the build.
+modes=$("$cmake" -E tar tvf "$zip" | awk '{ print $1, $3, $4, $NF }' | sort -k 4)
+expected_modes=$(printf '%s\n' "-rw-r--r-- 0 0 LICENSE" "-rw-r--r-- 0 0 README.md" "-rwxr-xr-x 0 0 zolva101.exe")
+if [ "$modes" != "$expected_modes" ]; then
+    echo "FAIL: modes and owners in $zip:"
+    diff <(echo "$expected_modes") <(echo "$modes") || true
     exit 1
 fi
 
