@@ -1,59 +1,27 @@
 # The release's date, kept in one place: the trailer line of the newest entry of
 # desktop/changelog.in. It gives
-#   ZOLVANI_RELEASE_DATE        the day, as 2026-12-13, for the manual page and the AppStream release;
+#   ZOLVANI_RELEASE_DATE        the day in UTC, as 2026-12-13, for the manual page and the AppStream
+#                               release;
 #   ZOLVANI_SOURCE_DATE_EPOCH   the moment, in seconds since 1970 UTC, that every file time, archive
 #                               entry and executable header of the build records; SOURCE_DATE_EPOCH
 #                               in the environment, where it is set, takes its place.
 set(zolvani_changelog ${PROJECT_SOURCE_DIR}/desktop/changelog.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zolvani_changelog})
 # Debian's trailer: " -- Name <address>  Sun, 13 Dec 2026 12:00:00 +0000"; the first is the newest.
-set(zolvani_trailer_date "([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-])([0-9][0-9])([0-9][0-9])")
-file(STRINGS ${zolvani_changelog} zolvani_trailers REGEX "^ -- .*  [A-Z][a-z][a-z], ${zolvani_trailer_date}$")
-list(GET zolvani_trailers 0 zolvani_trailer)
-if(NOT zolvani_trailer MATCHES "${zolvani_trailer_date}$")
+file(STRINGS ${zolvani_changelog} zolvani_trailers
+     REGEX "^ -- .*  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9]+$")
+if(NOT zolvani_trailers)
     message(FATAL_ERROR "${zolvani_changelog} has no entry with a trailer line carrying its date")
 endif()
-set(day ${CMAKE_MATCH_1})
-set(year ${CMAKE_MATCH_3})
-set(hours ${CMAKE_MATCH_4})
-set(minutes ${CMAKE_MATCH_5})
-set(seconds ${CMAKE_MATCH_6})
-set(zone_sign ${CMAKE_MATCH_7})
-set(zone_hours ${CMAKE_MATCH_8})
-set(zone_minutes ${CMAKE_MATCH_9})
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months "${CMAKE_MATCH_2}" month)
-if(month LESS 0)
-    message(FATAL_ERROR "${zolvani_changelog}: no month called ${CMAKE_MATCH_2}")
-endif()
-math(EXPR month "${month} + 1")
-math(EXPR day "${day}")  # without a leading zero (math reads "08" as 8)
-foreach(part month day)
-    string(LENGTH "${${part}}" length)
-    if(length EQUAL 1)
-        set(${part}_text 0${${part}})
-    else()
-        set(${part}_text ${${part}})
-    endif()
-endforeach()
-set(ZOLVANI_RELEASE_DATE ${year}-${month_text}-${day_text})
-
-# Days since 1970-01-01 of a date in the Gregorian calendar, counting years from March so that the
-# leap day comes last (valid for years from 1970 on).
-if(month LESS_EQUAL 2)
-    math(EXPR march_year "${year} - 1")
-    math(EXPR march_month "${month} + 9")
-else()
-    set(march_year ${year})
-    math(EXPR march_month "${month} - 3")
-endif()
-math(EXPR era "${march_year} / 400")
-math(EXPR year_of_era "${march_year} - ${era} * 400")
-math(EXPR day_of_year "(153 * ${march_month} + 2) / 5 + ${day} - 1")
-math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-math(EXPR changelog_epoch
-     "${days} * 86400 + ${hours} * 3600 + ${minutes} * 60 + ${seconds} - (${zone_sign}1) * (${zone_hours} * 3600 + ${zone_minutes} * 60)")
+list(GET zolvani_trailers 0 zolvani_trailer)
+string(REGEX REPLACE "^.*  " "" zolvani_changelog_date "${zolvani_trailer}")
+# GNU date reads the changelog's date (RFC 2822) in any locale and time zone.
+execute_process(COMMAND date -u -d "${zolvani_changelog_date}" "+%s %F"
+                OUTPUT_VARIABLE zolvani_changelog_moment OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(zolvani_changelog_moment)
+list(GET zolvani_changelog_moment 0 zolvani_changelog_epoch)
+list(GET zolvani_changelog_moment 1 ZOLVANI_RELEASE_DATE)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
@@ -61,10 +29,5 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     endif()
     set(ZOLVANI_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
-    set(ZOLVANI_SOURCE_DATE_EPOCH ${changelog_epoch})
+    set(ZOLVANI_SOURCE_DATE_EPOCH ${zolvani_changelog_epoch})
 endif()
-unset(day)
-unset(months)
-unset(days)
-unset(month)
-unset(year)
