@@ -1,10 +1,18 @@
 #!/usr/bin/python3
-"""The page in headless Chromium, served from 127.0.0.1 and driven with real key and mouse events.
+"""The page in Chromium, WebKit and Firefox, served from 127.0.0.1 and driven with real key and mouse
+events.
 
-Usage: page_test.py SITE [CLASS ...]    SITE: the page's folder (build-web/site); CLASS: the test
-classes to run (all by default). axe-core's script is read from $ZOLVANI_AXE_CORE.
+Usage: page_test.py [--engine chromium|webkit|gecko] SITE [CLASS ...]
+  SITE: the page's folder (build-web/site); CLASS: the test classes to run (by default every class
+  that the engine can run); the engine is chromium unless named. npm's packages (axe-core,
+  puppeteer-core) are read from $ZOLVANI_NODE_MODULES.
+
+The classes derived from PageTest use only what every engine offers (web_session.Browser): one
+table of cases for the three engines. Those derived from ChromiumPageTest also use Chromium's own
+tools (the DevTools protocol, its accessibility tree, device emulation) and run in Chromium alone.
 """
 
+import argparse
 import collections
 import json
 import os
@@ -21,30 +29,48 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_session import Chromium, StaticServer  # noqa: E402
+from web_session import BROWSERS, Chromium, StaticServer  # noqa: E402
 
 SITE = None
+ENGINE = 'chromium'
 
 BOXES = ['TxtCels', 'TxtFahr', 'TxtKel', 'txtMeters', 'txtCentim', 'txtMillim', 'txtkilogr', 'txtgram',
          'txtpounds', 'txtliter', 'txtmillit']
 FOCUS_ORDER = BOXES + ['exit']
 
-# Records every Content-Security-Policy violation of every page the browser opens, from its start.
+# Records every Content-Security-Policy violation of the page, the enforced policy's and the
+# report-only copy's that the test server adds.
 RECORD_VIOLATIONS = """
-window.zolvaniTestViolations = [];
-document.addEventListener('securitypolicyviolation', (event) => {
-  window.zolvaniTestViolations.push(event.violatedDirective + ' ' + event.blockedURI);
-});
+if (!window.zolvaniTestViolations) {
+  window.zolvaniTestViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.zolvaniTestViolations.push(event.violatedDirective + ' ' + event.blockedURI);
+  });
+}
+"""
+
+# The middle of an element, scrolled into view first, in CSS pixels from the viewport's top left.
+MIDDLE = """
+const element = document.getElementById(arguments[0]);
+element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+const place = element.getBoundingClientRect();
+return [place.left + place.width / 2, place.top + place.height / 2];
 """
 
 
 class PageTest(unittest.TestCase):
-    """A browser and a server for the class; each test opens the page afresh and ends with no
-    console error and no Content-Security-Policy violation."""
+    """A browser of the engine under test and a server for the class; each test opens the page
+    afresh and ends with no console error and no Content-Security-Policy violation.
+
+    Violations are caught twice: by a listener in the page, and by the browser's own reports to the
+    test server, which every engine sends. WebKit prints nothing on the console of an automation
+    session, and its driver can run no script before the page's own: there the page's listeners
+    start once the page is open (web_session.WebKit), and the server's reports cover its loading.
+    """
 
     language = 'en-US'
     separator = '.'
-    extra_flags = ()
+    width, height = 800, 600
 
     @classmethod
     def site(cls):
@@ -52,59 +78,109 @@ class PageTest(unittest.TestCase):
         return SITE
 
     @classmethod
+    def start_browser(cls):
+        browser = BROWSERS[ENGINE](cls.language, cls.width, cls.height)
+        browser.run_on_every_page(RECORD_VIOLATIONS)
+        return browser
+
+    @classmethod
     def setUpClass(cls):
         cls.server = StaticServer(cls.site())
-        cls.browser = Chromium(cls.language, extra_flags=cls.extra_flags)
-        cls.driver = cls.browser.driver
-        cls.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+        try:
+            cls.browser = cls.start_browser()
+        except BaseException:
+            cls.server.stop()
+            raise
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
+        try:
+            cls.browser.quit()
+        finally:
+            cls.server.stop()
 
     def setUp(self):
         self.open_page()
 
     def tearDown(self):
-        if self.driver.current_url.startswith(self.server.url):
-            self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
-        self.assertEqual(self.browser.browser_errors(), [])
+        self.assert_no_fault_reported()
+
+    def assert_no_fault_reported(self):
+        if self.browser.url().startswith(self.server.url):
+            self.assertEqual(self.browser.run('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.server.take_csp_reports(), [])
+        self.assertEqual(self.browser.errors(), [])
 
     def open_page(self):
-        self.driver.get(self.server.url)
+        self.browser.open(self.server.url)
         self.browser.wait_until_ready()
 
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
+    def click(self, name):
+        """A click of the mouse in the middle of the element."""
+        self.browser.click_at(*self.browser.run(MIDDLE, name))
+
+    def type_into(self, name, keys):
+        """Clicks the box, then types `keys` into it as key presses (selenium's `Keys` for named keys)."""
+        self.click(name)
+        self.browser.send_keys(keys)
 
     def active_name(self):
-        return self.driver.switch_to.active_element.get_attribute('id')
+        return self.browser.run('return document.activeElement.id')
+
+    def text(self, name):
+        return self.browser.run('return document.getElementById(arguments[0]).textContent', name)
+
+    def is_shown(self, name):
+        return self.browser.run('return document.getElementById(arguments[0]).getClientRects().length > 0', name)
 
     def box_texts(self):
-        return self.driver.execute_script(
+        return self.browser.run(
             "return Object.fromEntries(Array.from(document.querySelectorAll('input[data-field]'),"
             " (box) => [box.id, box.value]))")
 
     def set_box_texts(self, texts):
         """Puts texts into boxes as the conversions do, without a key."""
-        self.driver.execute_script(
+        self.browser.run(
             'for (const [name, text] of Object.entries(arguments[0])) document.getElementById(name).value = text;',
             texts)
-
-    def type_into(self, name, keys):
-        """Clicks the box, then types `keys` into it as key presses."""
-        self.element(name).click()
-        self.driver.switch_to.active_element.send_keys(keys)
 
     def local(self, text):
         return text.replace('.', self.separator)
 
     def rect(self, name):
-        return self.driver.execute_script(
+        return self.browser.run(
             'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
             ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};',
             name)
+
+    def overflowing(self, names):
+        """The boxes among `names` whose text is wider than the box shows: their text, its width and
+        the box's inner width."""
+        return self.browser.run(
+            'return Object.fromEntries(arguments[0].map((name) => document.getElementById(name))'
+            '.filter((box) => box.scrollWidth > box.clientWidth)'
+            '.map((box) => [box.id, [box.value, box.scrollWidth, box.clientWidth]]));', list(names))
+
+
+class ChromiumPageTest(PageTest):
+    """A test that also uses Chromium's own tools: its selenium driver (self.driver) and the DevTools
+    protocol (self.browser.cdp)."""
+
+    extra_flags = ()
+
+    @classmethod
+    def start_browser(cls):
+        if ENGINE != 'chromium':
+            raise RuntimeError('%s runs in Chromium alone' % cls.__name__)
+        browser = Chromium(cls.language, cls.width, cls.height, cls.extra_flags)
+        browser.run_on_every_page(RECORD_VIOLATIONS)
+        cls.driver = browser.driver
+        return browser
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+
 
 
 Example = collections.namedtuple('Example', 'name box typed shown')
@@ -165,6 +241,9 @@ BAD_INPUTS = [
     BadInput('NumberBeyondRangeInFahrenheit', 'TxtFahr', '1E+999', OUT_OF_RANGE),
     BadInput('ProductBeyondRangeInKilograms', 'txtkilogr', '1E+306', OUT_OF_RANGE),
 ]
+# The examples whose every number the window's boxes show whole at the window's own width, in
+# every engine: "373.15", "309,75" (German), "212".
+FIT_THE_WINDOW = {'Cels100', 'Cels36_6'}
 
 
 class EnglishPage(PageTest):
@@ -180,7 +259,7 @@ class EnglishPage(PageTest):
                 self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
                 expected = dict(others, **{name: self.local(text) for name, text in example.shown.items()})
                 self.assertEqual(self.box_texts(), expected)
-                self.assertTrue(self.element('Form1').is_displayed(), 'Enter must never end the program')
+                self.assertTrue(self.is_shown('Form1'), 'Enter must never end the program')
 
     def test_bad_input_shows_a_tip_under_the_box_and_changes_nothing(self):
         for case in BAD_INPUTS:
@@ -192,17 +271,26 @@ class EnglishPage(PageTest):
                 self.type_into(case.box, typed + Keys.ENTER)
                 before[case.box] = typed
                 self.assertEqual(self.box_texts(), before)
-                self.assertEqual(self.element('tip').text, self.local(case.tip))
+                self.assertEqual(self.text('tip'), self.local(case.tip))
                 box, tip, window = self.rect(case.box), self.rect('tip'), self.rect('Form1')
                 self.assertAlmostEqual(tip['top'], box['bottom'], delta=0.5)
                 self.assertLess(tip['left'], box['right'])
                 self.assertGreaterEqual(tip['left'], window['left'])
                 self.assertLessEqual(tip['right'], window['right'] + 0.5)
 
-                self.driver.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
-                self.assertEqual(self.element('tip').text, '')
+                self.browser.send_keys(Keys.ARROW_LEFT)
+                self.assertEqual(self.text('tip'), '')
                 self.assertEqual(self.rect('tip')['height'], 0)
                 self.assertEqual(self.box_texts(), before)
+
+    def test_the_boxes_show_whole_the_numbers_that_fit_the_window(self):
+        for example in EXAMPLES:
+            if example.name not in FIT_THE_WINDOW:
+                continue
+            with self.subTest(example.name):
+                self.set_box_texts({name: '' for name in example.shown})
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                self.assertEqual(self.overflowing(example.shown), {})
 
 
 class GermanPage(EnglishPage):
@@ -211,6 +299,13 @@ class GermanPage(EnglishPage):
     language = 'de-DE'
     separator = ','
     other_separator = '.'
+
+
+class BrowserLanguageC(EnglishPage):
+    """A browser that gives "C" as its language, which is no language tag, as WebKitGTK does under
+    the C locale (here started so): the page converts all the same, with the default separator."""
+
+    language = 'C'
 
 
 Control = collections.namedtuple('Control', 'name container left top width height background font')
@@ -288,8 +383,9 @@ def rgb(colour):
     return 'rgb(%d, %d, %d)' % colour
 
 
-class PageWindow(PageTest):
-    """The window of the description: places, colours, fonts, focus, names, Exit, small screens."""
+class PageWindow(ChromiumPageTest):
+    """The window of the description in Chromium: places, colours, fonts, names, keys reaching the
+    module, the beep, Exit in a window that the page may close, small screens, installing."""
 
     # The Exit test opens the page in a window of its own, as an installed app's window is.
     extra_flags = ('--disable-popup-blocking',)
@@ -359,26 +455,6 @@ class PageWindow(PageTest):
                 self.assertNotEqual(forced[control.name]['forcedColourAdjust'], 'none')
         self.assertNotEqual(forced['Frame1']['background'], rgb((0, 0, 255)))
 
-    def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
-        self.assertEqual(self.active_name(), 'TxtCels')
-        forward = []
-        for _ in FOCUS_ORDER:
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            forward.append(self.active_name())
-        self.assertEqual(forward, FOCUS_ORDER[1:] + FOCUS_ORDER[:1])
-        backward = []
-        for _ in FOCUS_ORDER:
-            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-            backward.append(self.active_name())
-        self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
-
-    def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
-        self.element('TxtFahr').click()
-        for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
-            with self.subTest(name):
-                ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
-                self.assertEqual(self.active_name(), 'TxtFahr')
-
     def test_each_typed_character_reaches_the_module_before_the_box_takes_it(self):
         self.driver.execute_script(
             # The export binds itself on its first call, which a field out of range makes harmless.
@@ -417,24 +493,6 @@ class PageWindow(PageTest):
         for name, (role, label) in expected.items():
             with self.subTest(name):
                 self.assertEqual(accessible(name), (role, label))
-
-    def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
-        self.driver.get('about:blank')
-        self.open_page()
-        self.type_into('TxtCels', '100' + Keys.ENTER)
-        self.element('exit').click()
-        self.assertFalse(self.element('Form1').is_displayed())
-        self.assertTrue(self.element('ended').is_displayed())
-        self.assertIn('Zolvani has ended.', self.element('ended').text)
-        self.assertEqual(self.active_name(), 'restart')
-
-        self.element('restart').click()
-        self.assertTrue(self.element('Form1').is_displayed())
-        self.assertFalse(self.element('ended').is_displayed())
-        self.assertEqual(self.active_name(), 'TxtCels')
-        self.assertEqual(self.box_texts(), {name: '' for name in BOXES})
-        self.type_into('TxtCels', '100' + Keys.ENTER)
-        self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
     def test_exit_closes_a_window_that_the_page_may_close(self):
         tab = self.driver.current_window_handle
@@ -494,42 +552,98 @@ class PageWindow(PageTest):
                 self.assertIn(box.get_attribute('inputmode'), (None, 'text'))
                 self.assertEqual(box.get_attribute('autocomplete'), 'off')
 
+
+class PageFocusAndExit(PageTest):
+    """The focus order and the Tab cycle, clicks that take no focus, and Exit in a tab."""
+
+    def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
+        self.assertEqual(self.active_name(), 'TxtCels')
+        forward = []
+        for _ in FOCUS_ORDER:
+            self.browser.send_keys(Keys.TAB)
+            forward.append(self.active_name())
+        self.assertEqual(forward, FOCUS_ORDER[1:] + FOCUS_ORDER[:1])
+        backward = []
+        for _ in FOCUS_ORDER:
+            self.browser.send_keys(Keys.TAB, shift=True)
+            backward.append(self.active_name())
+        self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
+
+    def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
+        self.click('TxtFahr')
+        for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
+            with self.subTest(name):
+                self.click(name)
+                self.assertEqual(self.active_name(), 'TxtFahr')
+
+    def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
+        # From another page first, as a tab that the user has used: Firefox lets a page close a tab
+        # that has only one entry in its history, as the HTML standard allows.
+        self.browser.open('about:blank')
+        self.open_page()
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.click('exit')
+        self.assertFalse(self.is_shown('Form1'))
+        self.assertTrue(self.is_shown('ended'))
+        self.assertIn('Zolvani has ended.', self.text('ended'))
+        self.assertEqual(self.active_name(), 'restart')
+
+        self.click('restart')
+        self.assertTrue(self.is_shown('Form1'))
+        self.assertFalse(self.is_shown('ended'))
+        self.assertEqual(self.active_name(), 'TxtCels')
+        self.assertEqual(self.box_texts(), {name: '' for name in BOXES})
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.box_texts()['TxtFahr'], self.local('212'))
+
+
+class PageSafety(PageTest):
+    """The Content-Security-Policy refuses what is not the page's own, and the browser reports it;
+    nothing is stored but the service worker's cache."""
+
+    def test_the_content_security_policy_refuses_an_inline_script_and_reports_it(self):
+        self.browser.run(
+            "const script = document.createElement('script'); script.textContent = 'window.ran = 1';"
+            ' document.head.append(script);')
+        self.browser.wait_for('return window.zolvaniTestViolations.length > 0', what='the violation')
+        self.assertIsNone(self.browser.run('return window.ran'))
+        self.assertEqual(set(self.browser.run('return window.zolvaniTestViolations')), {'script-src-elem inline'})
+        # The report that every other test counts on to hear of a violation in any engine.
+        reports = []
+        deadline = time.monotonic() + 10
+        while not reports and time.monotonic() < deadline:
+            time.sleep(0.05)
+            reports = self.server.take_csp_reports()
+        self.assertEqual([(report['violated-directive'], report['blocked-uri']) for report in reports],
+                         [('script-src-elem', 'inline')])
+        self.browser.run('window.zolvaniTestViolations = []')
+        self.browser.errors()  # the refusal's own messages on the console
+
     def test_nothing_is_stored_but_the_service_workers_cache(self):
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.type_into('txtkilogr', '2' + Keys.ENTER)
-        self.assertEqual(self.driver.execute_script(
+        self.assertEqual(self.browser.run(
             'return [document.cookie, localStorage.length, sessionStorage.length]'), ['', 0, 0])
-        self.driver.set_script_timeout(10)
-        databases, caches = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'Promise.all([indexedDB.databases(), caches.keys()]).then(done);')
+        databases, caches = self.browser.run('return Promise.all([indexedDB.databases(), caches.keys()])')
         self.assertEqual(databases, [])
         for name in caches:
             self.assertTrue(name.startswith('zolvani ' + self.server.url), name)
 
-    def test_the_content_security_policy_refuses_an_inline_script(self):
-        self.driver.execute_script(
-            "const script = document.createElement('script'); script.textContent = 'window.ran = 1';"
-            ' document.head.append(script);')
-        self.browser.wait_for('return window.zolvaniTestViolations.length > 0', what='the violation report')
-        self.assertIsNone(self.driver.execute_script('return window.ran'))
-        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), ['script-src-elem inline'])
-        self.driver.execute_script('window.zolvaniTestViolations = []')
-        self.browser.browser_errors()  # the refusal's own report on the console
-
 
 # The files the service worker keeps, each with the address it has in the cache.
 READ_CACHES = """
-const done = arguments[arguments.length - 1];
-navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
+return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
   const cached = {};
   for (const name of names) {
     const cache = await caches.open(name);
     cached[name] = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
   }
-  done(cached);
+  return cached;
 });
 """
+
+# The service worker's own address: the referrer of the requests that it makes.
+SERVICE_WORKER = '/service-worker.js'
 
 
 class OfflinePage(PageTest):
@@ -548,10 +662,11 @@ class OfflinePage(PageTest):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix='zolvani-site-'))
         shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
         self.server = StaticServer(self.folder)
-        self.browser = Chromium(self.language)
-        self.driver = self.browser.driver
-        self.driver.set_script_timeout(20)
-        self.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+        try:
+            self.browser = self.start_browser()
+        except BaseException:
+            self.server.stop()
+            raise
         self.open_page()
 
     def tearDown(self):
@@ -563,17 +678,31 @@ class OfflinePage(PageTest):
             shutil.rmtree(self.folder, ignore_errors=True)
 
     def cached(self):
-        return self.driver.execute_async_script(READ_CACHES)
+        return self.browser.run(READ_CACHES)
+
+    def kept(self):
+        """The files that the service worker keeps: all but itself."""
+        return sorted(path.name for path in self.folder.iterdir() if path.name != SERVICE_WORKER[1:])
+
+    def test_a_first_visit_fetches_each_file_once(self):
+        self.assertEqual(list(self.cached().values()), [self.kept()])
+        requests = self.server.requests()
+        self.assertEqual([request for request in requests if request.status != 200], [])
+        by_page = collections.Counter(request.file for request in requests if request.referrer != SERVICE_WORKER)
+        self.assertEqual({file: count for file, count in by_page.items() if count > 1}, {})
+        self.assertLessEqual({'index.html', 'zolvani.css', 'zolvani.js', 'zolvani.wasm', 'service-worker.js'},
+                             set(by_page))
+        # The service worker fills its cache on the first visit, each file once.
+        by_worker = collections.Counter(request.file for request in requests if request.referrer == SERVICE_WORKER)
+        self.assertEqual(by_worker, collections.Counter(self.kept()))
 
     def test_after_the_first_visit_the_page_starts_and_converts_with_no_network(self):
-        kept = sorted(path.name for path in self.folder.iterdir() if path.name != 'service-worker.js')
-        cached = self.cached()
-        self.assertEqual(list(cached.values()), [kept])
+        self.assertEqual(list(self.cached().values()), [self.kept()])
 
         self.server.stop()
-        self.driver.refresh()
+        self.browser.reload()
         self.browser.wait_until_ready()
-        self.assertTrue(self.driver.execute_script('return navigator.serviceWorker.controller !== null'))
+        self.assertTrue(self.browser.run('return navigator.serviceWorker.controller !== null'))
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
@@ -585,7 +714,7 @@ class OfflinePage(PageTest):
         self.assertEqual(text.count('@CACHE_VERSION@'), 0)
         worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
 
-        self.driver.refresh()
+        self.browser.reload()
         self.browser.wait_until_ready()
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
@@ -594,11 +723,49 @@ class OfflinePage(PageTest):
                 break
             time.sleep(0.1)
         self.assertEqual(list(cached), [first + ' next'])
-        css = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text()).then(done);',
+        css = self.browser.run(
+            'return caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text());',
             first + ' next')
         self.assertTrue(css.endswith('/* next */\n'))
+
+
+# The longest text that the core writes.
+LONGEST_NUMBER = '-1.79769313486232E+308'
+
+# Each control's text size (its caption's, for a frame) and height, in CSS pixels.
+READ_SIZES = """
+return Object.fromEntries(arguments[0].map((name) => {
+  const element = document.getElementById(name);
+  const text = element.classList.contains('frame') ? element.firstElementChild : element;
+  return [name, {text: parseFloat(getComputedStyle(text).fontSize), height: element.getBoundingClientRect().height}];
+}));
+"""
+
+
+class NarrowPage(PageTest):
+    """A phone's width, 375 CSS pixels: the window reflows instead of shrinking. It converts, every
+    number shows whole, texts stay readable and boxes easy to touch, and nothing scrolls sideways."""
+
+    width, height = 375, 667
+
+    def test_every_example_converts_and_its_numbers_show_whole(self):
+        for example in EXAMPLES:
+            with self.subTest(example.name):
+                self.set_box_texts({name: '' for name in example.shown})
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                self.assertEqual({name: self.box_texts()[name] for name in example.shown},
+                                 {name: self.local(text) for name, text in example.shown.items()})
+                self.assertEqual(self.overflowing(example.shown), {})
+
+    def test_every_box_shows_the_longest_number_whole(self):
+        self.set_box_texts({name: LONGEST_NUMBER for name in BOXES})
+        self.assertEqual(self.overflowing(BOXES), {})
+
+    def test_texts_of_16_pixels_boxes_and_exit_44_pixels_tall_and_no_sideways_scrolling(self):
+        sizes = self.browser.run(READ_SIZES, [control.name for control in LAYOUT])
+        self.assertEqual({name: size['text'] for name, size in sizes.items() if size['text'] < 16}, {})
+        self.assertEqual({name: sizes[name]['height'] for name in FOCUS_ORDER if sizes[name]['height'] < 44}, {})
+        self.assertLessEqual(self.browser.run('return document.documentElement.scrollWidth'), self.width)
 
 
 # axe-core's findings that are the design: the listed colours, kept as listed, give these controls'
@@ -644,26 +811,29 @@ class PageWithoutItsModule(PageTest):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def open_page(self):
-        self.driver.get(self.server.url)
+        self.browser.open(self.server.url)
 
     def tearDown(self):
         # The missing file is a console error of its own; a policy violation would still be a fault.
-        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.browser.run('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.server.take_csp_reports(), [])
+        self.browser.errors()
 
     def test_the_page_says_that_it_cannot_convert(self):
         self.browser.wait_for("return !document.getElementById('unavailable').hidden", what='the notice')
-        self.assertIn('cannot convert in this browser', self.element('unavailable').text)
-        self.assertEqual(self.element('unavailable').get_attribute('role'), 'alert')
+        self.assertIn('cannot convert in this browser', self.text('unavailable'))
+        self.assertEqual(self.browser.run("return document.getElementById('unavailable').getAttribute('role')"),
+                         'alert')
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, TxtCels='100'))
 
 
-class AxeCore(PageTest):
+class AxeCore(ChromiumPageTest):
     """axe-core over the page, fresh and with every box holding a number, finds nothing but the
     colour contrast that the listed colours give."""
 
     def run_axe(self):
-        path = os.environ.get('ZOLVANI_AXE_CORE', '')
+        path = os.path.join(os.environ.get('ZOLVANI_NODE_MODULES', ''), 'axe-core', 'axe.min.js')
         self.assertTrue(os.path.isfile(path), 'axe-core is missing at "%s" (scripts/test installs it with npm)'
                         % path)
         self.driver.execute_script(pathlib.Path(path).read_text())
@@ -699,6 +869,23 @@ class AxeCore(PageTest):
         self.assertEqual(self.contrast_findings(), {})
 
 
+def classes_for(engine):
+    """The test classes that run in `engine`: the shared ones, and in Chromium its own too."""
+    return [name for name, value in globals().items()
+            if isinstance(value, type) and issubclass(value, PageTest) and value not in (PageTest, ChromiumPageTest)
+            and (engine == 'chromium' or not issubclass(value, ChromiumPageTest))]
+
+
+def main():
+    global SITE, ENGINE
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--engine', choices=sorted(BROWSERS), default='chromium')
+    parser.add_argument('site', type=pathlib.Path)
+    parser.add_argument('classes', nargs='*')
+    arguments = parser.parse_args()
+    SITE, ENGINE = arguments.site.resolve(), arguments.engine
+    unittest.main(argv=[sys.argv[0], '-v'] + (arguments.classes or classes_for(ENGINE)))
+
+
 if __name__ == '__main__':
-    SITE = pathlib.Path(sys.argv[1]).resolve()
-    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[2:])
+    main()
