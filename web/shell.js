@@ -61,6 +61,20 @@ var zolvaniShell = (function () {
     tone.stop(audio.currentTime + 0.1);
   }
 
+  // The browser's languages that are language tags. Intl refuses the whole list for one that is
+  // not, such as "C", which WebKit reports under the C locale, or an empty text; with none left, it
+  // takes the browser's default locale.
+  function wellFormedLanguages() {
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return Array.prototype.filter.call(languages, function (language) {
+      try {
+        return Intl.getCanonicalLocales(language).length > 0;
+      } catch (notALanguageTag) {
+        return false;
+      }
+    });
+  }
+
   // Right under the box, as far left as its left edge, or further left where the window's right
   // edge would cut the tip.
   function placeTip(box) {
@@ -169,8 +183,7 @@ var zolvaniShell = (function () {
     },
     // The decimal separator of the browser's language, which the module checks for use.
     decimalSeparator: function () {
-      var languages = navigator.languages && navigator.languages.length ? navigator.languages : navigator.language;
-      var parts = new Intl.NumberFormat(languages).formatToParts(1.5);
+      var parts = new Intl.NumberFormat(wellFormedLanguages()).formatToParts(1.5);
       for (var i = 0; i < parts.length; ++i) {
         if (parts[i].type === 'decimal') {
           return parts[i].value;

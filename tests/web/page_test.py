@@ -213,6 +213,50 @@ class GermanPage(EnglishPage):
     other_separator = '.'
 
 
+Languages = collections.namedtuple('Languages', 'name reported separator')
+
+# Languages that a browser may report and that are no language tags: the page takes its default
+# locale's separator for them (here English, "."), and keeps a language tag that follows one.
+UNUSABLE_LANGUAGES = [
+    Languages('C', ['C'], '.'),  # WebKit under the C locale
+    Languages('Empty', [''], '.'),
+    Languages('PrivateUseOnly', ['x-invalid'], '.'),
+    Languages('NoneAtAll', [], '.'),
+    Languages('CThenGerman', ['C', 'de-DE'], ','),
+]
+
+# Makes the next documents report the languages of a JSON list, the first as navigator.language.
+REPORT_LANGUAGES = """
+const reported = %s;
+Object.defineProperty(Navigator.prototype, 'language', {get: () => (reported.length ? reported[0] : '')});
+Object.defineProperty(Navigator.prototype, 'languages', {get: () => Object.freeze(reported.slice())});
+"""
+
+
+class UnusableBrowserLanguage(PageTest):
+    """A browser whose language is no language tag: the page converts all the same."""
+
+    def setUp(self):
+        pass  # each case opens the page under the languages it reports
+
+    def test_the_page_converts_with_the_default_locales_separator(self):
+        example = next(example for example in EXAMPLES if example.name == 'Cels36_6')
+        for case in UNUSABLE_LANGUAGES:
+            with self.subTest(case.name):
+                script = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                          {'source': REPORT_LANGUAGES % json.dumps(case.reported)})
+                try:
+                    self.open_page()
+                    self.assertEqual(self.driver.execute_script('return navigator.languages'), case.reported)
+                    self.type_into(example.box, example.typed.replace('.', case.separator) + Keys.ENTER)
+                    self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, **{
+                        name: text.replace('.', case.separator) for name, text in example.shown.items()}))
+                    self.assertEqual(self.element('tip').text, '')
+                    self.assertEqual(self.browser.browser_errors(), [])
+                finally:
+                    self.browser.cdp('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+
+
 Control = collections.namedtuple('Control', 'name container left top width height background font')
 
 # The window's 28 controls as its layout lists them: container ('' for the window), twips, the
