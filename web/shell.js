@@ -106,19 +106,22 @@ var zolvaniShell = (function () {
     });
   });
 
-  // Tab from the last focus stop comes back to the first, and Shift+Tab from the first goes to the
-  // last, as in the desktop windows. The browser's own keys for its address bar (F6, Ctrl+L) still
-  // lead out of the page.
+  // Tab and Shift+Tab move the focus through the focus stops in the window's order and wrap around,
+  // as in the desktop windows. The page moves it itself, since browsers differ: Safari leaves
+  // buttons out of Tab by default, which would leave Exit unreachable and Tab from the last box
+  // out of the page. The browser's own keys for its address bar (F6, Ctrl+L) still lead out.
   var focusStops = Array.prototype.slice.call(form.querySelectorAll('input, button'));
   form.addEventListener('keydown', function (event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) {
       return;
     }
-    var from = event.shiftKey ? focusStops[0] : focusStops[focusStops.length - 1];
-    if (document.activeElement === from) {
-      event.preventDefault();
-      (event.shiftKey ? focusStops[focusStops.length - 1] : focusStops[0]).focus();
+    var from = focusStops.indexOf(document.activeElement);
+    if (from < 0) {
+      return;
     }
+    event.preventDefault();
+    var step = event.shiftKey ? focusStops.length - 1 : 1;
+    focusStops[(from + step) % focusStops.length].focus();
   });
 
   // Labels, frames and the window's ground take no focus, and a click on them leaves it where it is.

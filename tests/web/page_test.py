@@ -416,6 +416,35 @@ class PageWindow(PageTest):
             backward.append(self.active_name())
         self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
 
+    def test_tab_reaches_exit_also_where_the_browser_leaves_buttons_out_of_its_tab_order(self):
+        # As Safari does by default: the page moves the focus itself, so Exit is reached all the same.
+        self.driver.execute_script("document.getElementById('exit').tabIndex = -1")
+        self.element('txtmillit').click()
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.active_name(), 'exit')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.active_name(), 'TxtCels')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.active_name(), 'exit')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.active_name(), 'txtmillit')
+
+    def test_the_browsers_own_keys_pass_the_page_by(self):
+        # F6 and Ctrl+L lead to the address bar, Ctrl+Tab to the next tab: the page takes none of them.
+        self.driver.execute_script(
+            "window.taken = []; window.addEventListener('keydown', (event) => window.taken.push("
+            "[event.key, event.ctrlKey, event.defaultPrevented]));")
+        for name in ['TxtCels', 'exit']:
+            with self.subTest(name):
+                self.driver.execute_script('arguments[0].focus()', self.element(name))
+                ActionChains(self.driver).send_keys(Keys.F6).perform()
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('l').send_keys(Keys.TAB).key_up(
+                    Keys.CONTROL).perform()
+                self.assertEqual(self.driver.execute_script('return window.taken.splice(0)'),
+                                 [['F6', False, False], ['Control', True, False], ['l', True, False],
+                                  ['Tab', True, False]])
+                self.assertEqual(self.active_name(), name)
+
     def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
         self.element('TxtFahr').click()
         for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
