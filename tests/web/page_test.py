@@ -474,6 +474,39 @@ class PageWindow(PageTest):
         self.type_into('TxtFahr', 'x' + Keys.ENTER)
         self.assertEqual(self.driver.execute_script('return window.beeps'), 1)
 
+    def test_a_click_on_a_box_under_the_tip_focuses_that_box(self):
+        self.type_into('txtkilogr', '1E+306' + Keys.ENTER)
+        self.assertEqual(self.element('tip').text, OUT_OF_RANGE)
+        tip, grams = self.rect('tip'), self.rect('txtgram')
+        x, y = (grams['left'] + grams['right']) / 2, (grams['top'] + grams['bottom']) / 2
+        self.assertTrue(tip['left'] < x < tip['right'] and tip['top'] < y < tip['bottom'], 'the tip covers Grams')
+        ActionChains(self.driver).move_to_element(self.element('txtgram')).click().perform()
+        self.assertEqual(self.active_name(), 'txtgram')
+        self.assertEqual(self.element('tip').text, '')
+        self.driver.switch_to.active_element.send_keys('5')
+        self.assertEqual([self.box_texts()[name] for name in ['txtkilogr', 'txtgram']], ['1E+306', '5'])
+
+    def test_the_tip_is_drawn_before_the_sound_is_set_up(self):
+        # Setting up the sound takes some browsers up to seconds the first time: that waits until
+        # a frame has been drawn with the tip in it.
+        self.driver.execute_script("""
+          window.soundSetUps = [];
+          const tip = document.getElementById('tip');
+          let frames = 0;
+          document.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return;
+            frames = 0;
+            requestAnimationFrame(() => { frames += 1; });
+          }, true);
+          const AudioContextKind = window.AudioContext;
+          window.AudioContext = function (...options) {
+            window.soundSetUps.push([tip.textContent, frames]);
+            return new AudioContextKind(...options);
+          };""")
+        self.type_into('TxtKel', 'abc' + Keys.ENTER)
+        self.browser.wait_for('return window.soundSetUps.length > 0', what='the sound')
+        self.assertEqual(self.driver.execute_script('return window.soundSetUps'), [[NOT_A_NUMBER, 1]])
+
     def test_screen_readers_name_each_box_after_its_unit(self):
         document = self.browser.cdp('DOM.getDocument')['root']['nodeId']
 
