@@ -6,6 +6,7 @@ classes to run (all by default). axe-core's script is read from $ZOLVANI_AXE_COR
 """
 
 import collections
+import hashlib
 import json
 import os
 import pathlib
@@ -683,12 +684,23 @@ class OfflinePage(PageTest):
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
+    def test_a_first_visit_fetches_each_file_once(self):
+        self.cached()  # the service worker has kept every file
+        requested = collections.Counter(self.server.requested)
+        self.assertEqual({path: count for path, count in requested.items() if count > 1}, {})
+        # The page is fetched by the folder's address.
+        self.assertEqual(set(requested), {'/' + path.name for path in self.folder.iterdir()} - {'/index.html'} | {'/'})
+
     def test_a_new_release_replaces_the_old_cache(self):
         (first,) = self.cached()
-        (self.folder / 'zolvani.css').write_text((self.folder / 'zolvani.css').read_text() + '/* next */\n')
+        css = self.folder / 'zolvani.css'
+        old_digest = hashlib.sha256(css.read_bytes()).hexdigest()
+        css.write_text(css.read_text() + '/* next */\n')
         worker = self.folder / 'service-worker.js'
         text = worker.read_text()
         self.assertEqual(text.count('@CACHE_VERSION@'), 0)
+        self.assertEqual(text.count(old_digest), 1)
+        text = text.replace(old_digest, hashlib.sha256(css.read_bytes()).hexdigest())
         worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
 
         self.driver.refresh()

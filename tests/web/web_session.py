@@ -38,6 +38,9 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def log_request(self, code='-', size='-'):
+        self.server.requested.append(self.path)
+
 
 class StaticServer:
     """A folder served over HTTP on 127.0.0.1, on a free port that the system picks."""
@@ -46,9 +49,15 @@ class StaticServer:
         handler = functools.partial(_QuietHandler, directory=str(folder))
         self._server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self._server.daemon_threads = True
+        self._server.requested = []
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
         self.url = 'http://127.0.0.1:%d/' % self._server.server_address[1]
+
+    @property
+    def requested(self):
+        """The path of every request answered so far, in order."""
+        return list(self._server.requested)
 
     def stop(self):
         """Closes the port: from here on the page's address is as good as offline."""
