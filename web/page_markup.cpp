@@ -34,6 +34,11 @@ std::string scaled(double pixels) { return fmt::format("calc({} * var(--px))", p
 
 double pointsToPixels(double points) { return points * 96 / 72; }
 
+// The font of the controls that name none, the entry boxes: the sans-serif face of the desktop
+// windows' dialogs at their size. Named, with its stand-ins, since each browser's own font for
+// text boxes has digits of another width, too wide in some for "373.15" to fit its box.
+constexpr form::Font DefaultControlFont{"MS Sans Serif", 9.75};
+
 // The requested face first, then faces of the same role that the common systems have, then the
 // generic family of that role.
 std::string fontFamilies(std::string_view family) {
@@ -151,10 +156,8 @@ std::string controlRule(const ControlDescription& control) {
                                    scaled(form::pixelsFromTwips(place.width)),
                                    scaled(form::pixelsFromTwips(place.height)), cssColour(control.background));
     rule += fmt::format(" text-align: {}; color: {};", textAlign(control.alignment), cssColour(control.textColour));
-    if (!control.font.family.empty()) {
-        rule += fmt::format(" font-family: {}; font-size: {};", fontFamilies(control.font.family),
-                            scaled(pointsToPixels(control.font.points)));
-    }
+    const form::Font& font = control.font.family.empty() ? DefaultControlFont : control.font;
+    rule += fmt::format(" font-family: {}; font-size: {};", fontFamilies(font.family), scaled(pointsToPixels(font.points)));
     if (control.border) {
         rule += fmt::format(" border: 1px solid {};", cssColour(control.textColour));
     }

@@ -14,6 +14,7 @@ tools (the DevTools protocol, its accessibility tree, device emulation) and run 
 
 import argparse
 import collections
+import hashlib
 import json
 import os
 import pathlib
@@ -308,6 +309,51 @@ class BrowserLanguageC(EnglishPage):
     language = 'C'
 
 
+Languages = collections.namedtuple('Languages', 'name reported separator')
+
+# Languages that a browser may report and that are no language tags: the page takes its default
+# locale's separator for them (here English, "."), and keeps a language tag that follows one.
+UNUSABLE_LANGUAGES = [
+    Languages('C', ['C'], '.'),  # WebKit under the C locale
+    Languages('Empty', [''], '.'),
+    Languages('PrivateUseOnly', ['x-invalid'], '.'),
+    Languages('NoneAtAll', [], '.'),
+    Languages('CThenGerman', ['C', 'de-DE'], ','),
+]
+
+# Makes the next documents report the languages of a JSON list, the first as navigator.language.
+REPORT_LANGUAGES = """
+const reported = %s;
+Object.defineProperty(Navigator.prototype, 'language', {get: () => (reported.length ? reported[0] : '')});
+Object.defineProperty(Navigator.prototype, 'languages', {get: () => Object.freeze(reported.slice())});
+"""
+
+
+class UnusableBrowserLanguage(ChromiumPageTest):
+    """Browsers whose languages include no language tag, made to report them in Chromium: the page
+    converts all the same."""
+
+    def setUp(self):
+        pass  # each case opens the page under the languages it reports
+
+    def test_the_page_converts_with_the_default_locales_separator(self):
+        example = next(example for example in EXAMPLES if example.name == 'Cels36_6')
+        for case in UNUSABLE_LANGUAGES:
+            with self.subTest(case.name):
+                script = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                          {'source': REPORT_LANGUAGES % json.dumps(case.reported)})
+                try:
+                    self.open_page()
+                    self.assertEqual(self.driver.execute_script('return navigator.languages'), case.reported)
+                    self.type_into(example.box, example.typed.replace('.', case.separator) + Keys.ENTER)
+                    self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, **{
+                        name: text.replace('.', case.separator) for name, text in example.shown.items()}))
+                    self.assertEqual(self.element('tip').text, '')
+                    self.assertEqual(self.browser.errors(), [])
+                finally:
+                    self.browser.cdp('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+
+
 Control = collections.namedtuple('Control', 'name container left top width height background font')
 
 # The window's 28 controls as its layout lists them: container ('' for the window), twips, the
@@ -455,6 +501,22 @@ class PageWindow(ChromiumPageTest):
                 self.assertNotEqual(forced[control.name]['forcedColourAdjust'], 'none')
         self.assertNotEqual(forced['Frame1']['background'], rgb((0, 0, 255)))
 
+    def test_the_browsers_own_keys_pass_the_page_by(self):
+        # F6 and Ctrl+L lead to the address bar, Ctrl+Tab to the next tab: the page takes none of them.
+        self.driver.execute_script(
+            "window.taken = []; window.addEventListener('keydown', (event) => window.taken.push("
+            "[event.key, event.ctrlKey, event.defaultPrevented]));")
+        for name in ['TxtCels', 'exit']:
+            with self.subTest(name):
+                self.driver.execute_script('arguments[0].focus()', self.element(name))
+                ActionChains(self.driver).send_keys(Keys.F6).perform()
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('l').send_keys(Keys.TAB).key_up(
+                    Keys.CONTROL).perform()
+                self.assertEqual(self.driver.execute_script('return window.taken.splice(0)'),
+                                 [['F6', False, False], ['Control', True, False], ['l', True, False],
+                                  ['Tab', True, False]])
+                self.assertEqual(self.active_name(), name)
+
     def test_each_typed_character_reaches_the_module_before_the_box_takes_it(self):
         self.driver.execute_script(
             # The export binds itself on its first call, which a field out of range makes harmless.
@@ -553,8 +615,9 @@ class PageWindow(ChromiumPageTest):
                 self.assertEqual(box.get_attribute('autocomplete'), 'off')
 
 
-class PageFocusAndExit(PageTest):
-    """The focus order and the Tab cycle, clicks that take no focus, and Exit in a tab."""
+class PageKeysAndClicks(PageTest):
+    """What keys and clicks do besides converting: the focus order and the Tab cycle, clicks that
+    take no focus, the failure tip under the mouse and before the sound, and Exit in a tab."""
 
     def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
         self.assertEqual(self.active_name(), 'TxtCels')
@@ -569,12 +632,58 @@ class PageFocusAndExit(PageTest):
             backward.append(self.active_name())
         self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
 
+    def test_tab_reaches_exit_also_where_the_browser_leaves_buttons_out_of_its_tab_order(self):
+        # As Safari does by default: the page moves the focus itself, so Exit is reached all the same.
+        self.browser.run("document.getElementById('exit').tabIndex = -1")
+        self.click('txtmillit')
+        self.browser.send_keys(Keys.TAB)
+        self.assertEqual(self.active_name(), 'exit')
+        self.browser.send_keys(Keys.TAB)
+        self.assertEqual(self.active_name(), 'TxtCels')
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'exit')
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'txtmillit')
+
     def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
         self.click('TxtFahr')
         for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
             with self.subTest(name):
                 self.click(name)
                 self.assertEqual(self.active_name(), 'TxtFahr')
+
+    def test_a_click_on_a_box_under_the_tip_focuses_that_box(self):
+        self.type_into('txtkilogr', '1E+306' + Keys.ENTER)
+        self.assertEqual(self.text('tip'), OUT_OF_RANGE)
+        tip, grams = self.rect('tip'), self.rect('txtgram')
+        x, y = (grams['left'] + grams['right']) / 2, (grams['top'] + grams['bottom']) / 2
+        self.assertTrue(tip['left'] < x < tip['right'] and tip['top'] < y < tip['bottom'], 'the tip covers Grams')
+        self.browser.click_at(x, y)
+        self.assertEqual(self.active_name(), 'txtgram')
+        self.assertEqual(self.text('tip'), '')
+        self.browser.send_keys('5')
+        self.assertEqual([self.box_texts()[name] for name in ['txtkilogr', 'txtgram']], ['1E+306', '5'])
+
+    def test_the_tip_is_drawn_before_the_sound_is_set_up(self):
+        # Setting up the sound takes some browsers up to seconds the first time: that waits until
+        # a frame has been drawn with the tip in it.
+        self.browser.run("""
+          window.soundSetUps = [];
+          const tip = document.getElementById('tip');
+          let frames = 0;
+          document.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return;
+            frames = 0;
+            requestAnimationFrame(() => { frames += 1; });
+          }, true);
+          const AudioContextKind = window.AudioContext;
+          window.AudioContext = function (...options) {
+            window.soundSetUps.push([tip.textContent, frames]);
+            return new AudioContextKind(...options);
+          };""")
+        self.type_into('TxtKel', 'abc' + Keys.ENTER)
+        self.browser.wait_for('return window.soundSetUps.length > 0', what='the sound')
+        self.assertEqual(self.browser.run('return window.soundSetUps'), [[NOT_A_NUMBER, 1]])
 
     def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
         # From another page first, as a tab that the user has used: Firefox lets a page close a tab
@@ -642,10 +751,6 @@ return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names
 });
 """
 
-# The service worker's own address: the referrer of the requests that it makes.
-SERVICE_WORKER = '/service-worker.js'
-
-
 class OfflinePage(PageTest):
     """The service worker: every file from its cache after the first visit; a new release replaces
     the cache. Each test serves a copy of the folder of its own to a browser of its own."""
@@ -682,20 +787,17 @@ class OfflinePage(PageTest):
 
     def kept(self):
         """The files that the service worker keeps: all but itself."""
-        return sorted(path.name for path in self.folder.iterdir() if path.name != SERVICE_WORKER[1:])
+        return sorted(path.name for path in self.folder.iterdir() if path.name != 'service-worker.js')
 
     def test_a_first_visit_fetches_each_file_once(self):
         self.assertEqual(list(self.cached().values()), [self.kept()])
         requests = self.server.requests()
         self.assertEqual([request for request in requests if request.status != 200], [])
-        by_page = collections.Counter(request.file for request in requests if request.referrer != SERVICE_WORKER)
-        self.assertEqual({file: count for file, count in by_page.items() if count > 1}, {})
-        self.assertLessEqual({'index.html', 'zolvani.css', 'zolvani.js', 'zolvani.wasm', 'service-worker.js'},
-                             set(by_page))
-        # The service worker fills its cache on the first visit, each file once.
-        by_worker = collections.Counter(request.file for request in requests if request.referrer == SERVICE_WORKER)
-        self.assertEqual(by_worker, collections.Counter(self.kept()))
-
+        # By the page or by its service worker, which keeps what the page has loaded: each file once.
+        fetched = collections.Counter(request.file for request in requests)
+        self.assertEqual({file: [request.referrer for request in requests if request.file == file]
+                          for file, count in fetched.items() if count > 1}, {})
+        self.assertEqual(set(fetched), {path.name for path in self.folder.iterdir()})
     def test_after_the_first_visit_the_page_starts_and_converts_with_no_network(self):
         self.assertEqual(list(self.cached().values()), [self.kept()])
 
@@ -708,10 +810,14 @@ class OfflinePage(PageTest):
 
     def test_a_new_release_replaces_the_old_cache(self):
         (first,) = self.cached()
-        (self.folder / 'zolvani.css').write_text((self.folder / 'zolvani.css').read_text() + '/* next */\n')
+        css = self.folder / 'zolvani.css'
+        old_digest = hashlib.sha256(css.read_bytes()).hexdigest()
+        css.write_text(css.read_text() + '/* next */\n')
         worker = self.folder / 'service-worker.js'
         text = worker.read_text()
         self.assertEqual(text.count('@CACHE_VERSION@'), 0)
+        self.assertEqual(text.count(old_digest), 1)
+        text = text.replace(old_digest, hashlib.sha256(css.read_bytes()).hexdigest())
         worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
 
         self.browser.reload()
