@@ -242,9 +242,10 @@ BAD_INPUTS = [
     BadInput('NumberBeyondRangeInFahrenheit', 'TxtFahr', '1E+999', OUT_OF_RANGE),
     BadInput('ProductBeyondRangeInKilograms', 'txtkilogr', '1E+306', OUT_OF_RANGE),
 ]
-# The examples whose every number the window's boxes show whole at the window's own width, in
-# every engine: "373.15", "309,75" (German), "212".
-FIT_THE_WINDOW = {'Cels100', 'Cels36_6'}
+# At the window's own width its boxes, 49 and 57 pixels wide as listed, show a number of up to six
+# characters whole, as "373.15", "309,75" (German) and "212", in every engine: the examples whose
+# every number is one of those.
+FIT_THE_WINDOW = {example.name for example in EXAMPLES if all(len(text) <= 6 for text in example.shown.values())}
 
 
 class EnglishPage(PageTest):
