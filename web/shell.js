@@ -94,6 +94,30 @@ var zolvaniShell = (function () {
     tip.style.left = (area.left - ground.left + Math.max(0, Math.min(place.left - area.left, area.width - width))) + 'px';
   }
 
+  // Scrolls the page as little as it takes to show the stretch from `top` to `bottom` (in the
+  // window's coordinates) in the part of the screen that the page has, which a phone's keyboard
+  // shrinks; where the stretch does not fit, its top.
+  function bringIntoView(top, bottom) {
+    var view = window.visualViewport;
+    var shownTop = view ? view.offsetTop : 0;
+    var shownBottom = shownTop + (view ? view.height : window.innerHeight);
+    var by = bottom > shownBottom ? Math.min(bottom - shownBottom, top - shownTop) : Math.min(0, top - shownTop);
+    if (by !== 0) {
+      window.scrollBy(0, by);
+    }
+  }
+
+  // The box with the focus, and the tip under it, in view: after Enter, and when the phone's
+  // keyboard comes up under a box that has just taken the focus.
+  function bringFocusIntoView() {
+    var box = document.activeElement;
+    if (boxes.indexOf(box) < 0) {
+      return;
+    }
+    var place = box.getBoundingClientRect();
+    bringIntoView(place.top, tip.firstChild ? tip.getBoundingClientRect().bottom : place.bottom);
+  }
+
   boxes.forEach(function (box, field) {
     box.addEventListener('keydown', function (event) {
       if (event.isComposing) {
@@ -143,6 +167,7 @@ var zolvaniShell = (function () {
   // itself, so a click on a box under it goes to that box.
   document.addEventListener('pointerdown', hideTip);
   window.addEventListener('resize', hideTip);
+  (window.visualViewport || window).addEventListener('resize', bringFocusIntoView);
 
   // The program ends: what was typed goes, and the window closes where the browser lets the page
   // close it (an installed app's window, a window opened by a script). A tab stays open, so the page
@@ -194,6 +219,7 @@ var zolvaniShell = (function () {
     showFailure: function (field, message) {
       tip.textContent = message;
       placeTip(boxes[field]);
+      bringFocusIntoView();
       // The message first, in the next frame: the browser takes up to seconds to set up the sound
       // the first time, so the beep waits until that frame has been drawn.
       requestAnimationFrame(function () {

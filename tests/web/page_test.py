@@ -570,24 +570,6 @@ class PageWindow(ChromiumPageTest):
             time.sleep(0.05)
         self.assertEqual(self.driver.window_handles, [tab])
 
-    def test_a_screen_narrower_than_the_window_scales_it_to_fit_and_converts(self):
-        self.browser.cdp('Emulation.setDeviceMetricsOverride',
-                         {'width': 360, 'height': 640, 'deviceScaleFactor': 2, 'mobile': True})
-        try:
-            self.open_page()
-            window = self.rect('Form1')
-            self.assertAlmostEqual(window['width'], 360, delta=0.5)
-            self.assertAlmostEqual(window['height'], 323 * 360 / 618, delta=0.5)
-            for control in LAYOUT:
-                with self.subTest(control.name):
-                    self.assertLessEqual(self.rect(control.name)['right'], 360.5)
-            self.type_into('TxtCels', '100' + Keys.ENTER)
-            self.assertEqual(self.box_texts()['TxtFahr'], self.local('212'))
-            self.type_into('txtkilogr', 'abc' + Keys.ENTER)
-            self.assertLessEqual(self.rect('tip')['right'], 360.5)
-        finally:
-            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
-
     def test_the_browser_offers_to_install_it_with_its_name_colours_and_icons(self):
         manifest = self.browser.cdp('Page.getAppManifest')
         self.assertEqual(manifest['errors'], [])
@@ -614,6 +596,8 @@ class PageWindow(ChromiumPageTest):
                 self.assertEqual(box.get_attribute('type'), 'text')
                 self.assertIn(box.get_attribute('inputmode'), (None, 'text'))
                 self.assertEqual(box.get_attribute('autocomplete'), 'off')
+                # The keyboard's Enter key says what Enter does here.
+                self.assertEqual(box.get_attribute('enterkeyhint'), 'go')
 
 
 class PageKeysAndClicks(PageTest):
@@ -740,6 +724,219 @@ class PageSafety(PageTest):
             self.assertTrue(name.startswith('zolvani ' + self.server.url), name)
 
 
+Screen = collections.namedtuple('Screen', 'name width height scale phone reflowed')
+
+# Phones, with touch, and a desktop screen with a 1280 x 720 pixel page zoomed in: zoom at Z % is a
+# viewport of 100 / Z of the pixels at a device scale of Z / 100. Below the window's width of 618
+# CSS pixels the page reflows.
+SCREENS = [
+    Screen('Phone360', 360, 740, 2, True, True),
+    Screen('Phone320', 320, 640, 2, True, True),
+    Screen('Zoom200', 640, 360, 2, False, False),
+    Screen('Zoom400', 320, 180, 4, False, True),
+]
+
+# The smallest text, and the height of what takes a touch, in CSS pixels: on the listed layout as
+# listed, and on the reflowed one as a phone shows text without magnifying the page when a box
+# takes the focus, and as tall as a fingertip.
+LISTED_SMALLEST_TEXT = 13
+REFLOWED_SMALLEST_TEXT = 16
+REFLOWED_TOUCH_HEIGHT = 44
+# The longest text the core writes.
+LONGEST_NUMBER = '-1.79769313486232E+308'
+# One example in each frame.
+FRAME_EXAMPLES = ['Cels36_6', 'Meters1_5', 'Pounds1', 'Liter2_5']
+
+# Every text of the window and every box and button: size of its letters and its height.
+READ_TEXTS = """
+return Array.from(document.querySelectorAll('.window .label, .window .caption, .window .box, .window .button'),
+  (element) => ({name: element.id || element.textContent, touched: element.matches('.box, .button'),
+                 size: parseFloat(getComputedStyle(element).fontSize),
+                 height: element.getBoundingClientRect().height}));
+"""
+
+# The part of the page that the screen shows, in the window's coordinates, and how wide the page is.
+READ_VIEW = """
+const view = window.visualViewport, root = document.documentElement;
+return {top: view.offsetTop, bottom: view.offsetTop + view.height, left: 0, right: root.clientWidth,
+        pageWidth: root.scrollWidth};
+"""
+
+# The elements around the tip that cut off what reaches past their edges, where the tip does.
+TIP_CUT_OFF_BY = """
+const tip = document.getElementById('tip'), place = tip.getBoundingClientRect(), cutting = [];
+for (let element = tip.parentElement; element; element = element.parentElement) {
+  const style = getComputedStyle(element), edges = element.getBoundingClientRect();
+  if ((style.overflowX !== 'visible' || style.overflowY !== 'visible')
+      && (place.left < edges.left || place.right > edges.right || place.top < edges.top || place.bottom > edges.bottom)) {
+    cutting.push(element.id || element.tagName);
+  }
+}
+if (tip.scrollWidth > tip.clientWidth || tip.scrollHeight > tip.clientHeight) cutting.push('tip');
+return cutting;
+"""
+
+
+class ScreenCases:
+    """The cases of a screen narrower than the window or zoomed in, for each screen of `screens`,
+    which `open_on` opens the page on: the page converts, reflows below the window's width with
+    text and touch targets large enough and boxes wide enough for any number, never scrolls
+    sideways, shows the tip whole and keeps the box with the focus in view."""
+
+    screens = []
+
+    def open_on(self, screen):
+        raise NotImplementedError
+
+    def setUp(self):
+        pass  # each case opens the page on its screen
+
+    def view(self):
+        return self.browser.run(READ_VIEW)
+
+    def assertInView(self, name):
+        # As the user sees it, once a frame has been drawn: WebKit scrolls to what has taken the
+        # focus as it draws the next frame.
+        self.browser.run('return new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))')
+        place, view = self.rect(name), self.view()
+        self.assertTrue(view['left'] <= place['left'] and place['right'] <= view['right'] + 0.5
+                        and view['top'] <= place['top'] and place['bottom'] <= view['bottom'] + 0.5,
+                        '%s at %s, outside the part shown %s' % (name, place, view))
+
+    def test_each_frame_converts(self):
+        for screen in self.screens:
+            self.open_on(screen)
+            for example in [example for example in EXAMPLES if example.name in FRAME_EXAMPLES]:
+                with self.subTest(screen.name, example=example.name):
+                    self.type_into(example.box, example.typed + Keys.ENTER)
+                    shown = self.box_texts()
+                    self.assertEqual({name: shown[name] for name in example.shown}, example.shown)
+
+    def test_the_window_reflows_in_reading_order_with_its_listed_colours(self):
+        frames = ['Frame1', 'Frame2', 'Frame3', 'Frame4']
+        read = "return getComputedStyle(document.getElementById(arguments[0])).backgroundColor"
+        for screen in [screen for screen in self.screens if screen.reflowed]:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                view, window = self.view(), self.rect('Form1')
+                self.assertEqual([window['left'], window['width']], [0, view['right']])
+                stack = [self.rect(name) for name in ['Label1'] + frames + ['exit']]
+                for upper, lower in zip(stack, stack[1:]):
+                    self.assertLessEqual(upper['bottom'], lower['top'])
+                for frame in frames:
+                    self.assertEqual(self.rect(frame)['width'], window['width'])
+                for earlier, later in zip(BOXES, BOXES[1:]):
+                    self.assertLess(self.rect(earlier)['bottom'], self.rect(later)['top'])
+                for control in LAYOUT:
+                    self.assertEqual(self.browser.run(read, control.name), rgb(control.background))
+                # Each unit label beside its box, or above it where both do not fit on one row.
+                for box in BOXES:
+                    label = [c.name for c in LAYOUT if CAPTIONS.get(c.name) == UNIT_LABELS[box]][0]
+                    label_place, box_place = self.rect(label), self.rect(box)
+                    beside = (label_place['right'] <= box_place['left']
+                              and box_place['top'] <= label_place['top'] < label_place['bottom'] <= box_place['bottom'])
+                    self.assertTrue(beside or label_place['bottom'] <= box_place['top'], label)
+                    self.assertTrue(beside or not screen.phone, '%s on the row of its box on a phone' % label)
+
+    def test_nothing_is_scaled_down_and_what_takes_a_touch_is_large_enough(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                smallest = REFLOWED_SMALLEST_TEXT if screen.reflowed else LISTED_SMALLEST_TEXT
+                for text in self.browser.run(READ_TEXTS):
+                    self.assertGreaterEqual(text['size'], smallest, text['name'])
+                    if screen.reflowed and text['touched']:
+                        self.assertGreaterEqual(text['height'], REFLOWED_TOUCH_HEIGHT, text['name'])
+
+    def test_every_box_shows_the_longest_number_whole_and_the_page_never_scrolls_sideways(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                self.set_box_texts({name: LONGEST_NUMBER for name in BOXES})
+                if screen.reflowed:
+                    self.assertEqual(self.overflowing(BOXES), {})
+                self.type_into('txtmillit', Keys.END + 'x' + Keys.ENTER)
+                view = self.view()
+                self.assertLessEqual(view['pageWidth'], view['right'])
+
+    def test_the_tip_shows_whole_under_its_box(self):
+        for screen in self.screens:
+            self.open_on(screen)
+            for name in BOXES:
+                with self.subTest(screen.name, box=name):
+                    self.set_box_texts({name: ''})
+                    self.type_into(name, '1E+999' + Keys.ENTER)
+                    self.assertEqual(self.text('tip'), OUT_OF_RANGE)
+                    self.assertAlmostEqual(self.rect('tip')['top'], self.rect(name)['bottom'], delta=0.5)
+                    self.assertEqual(self.browser.run(TIP_CUT_OFF_BY), [])
+                    self.assertInView('tip')
+                    self.assertInView(name)
+
+    def test_the_box_with_the_focus_stays_in_view(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                for name in FOCUS_ORDER[1:]:
+                    self.browser.send_keys(Keys.TAB)
+                    self.assertEqual(self.active_name(), name)
+                    self.assertInView(name)
+                if screen.phone:  # emulated in Chromium alone
+                    self.assert_in_view_over_the_keyboard(screen)
+
+
+class SmallScreens(ScreenCases, ChromiumPageTest):
+    """Phones and a zoomed-in desktop, emulated in Chromium."""
+
+    screens = SCREENS
+
+    def tearDown(self):
+        try:
+            super().tearDown()
+        finally:
+            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
+            self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    def open_on(self, screen, height=None):
+        self.browser.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': screen.width, 'height': height or screen.height,
+                          'deviceScaleFactor': screen.scale, 'mobile': screen.phone})
+        self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': screen.phone})
+        self.open_page()
+
+    def assert_in_view_over_the_keyboard(self, screen):
+        # The keyboard comes up under the last box, which has just taken the focus, and takes 300
+        # pixels of the screen.
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'txtmillit')
+        self.browser.cdp(
+            'Emulation.setDeviceMetricsOverride',
+            {'width': screen.width, 'height': screen.height - 300, 'deviceScaleFactor': screen.scale,
+             'mobile': True})
+        self.browser.wait_for('return visualViewport.height === %d' % (screen.height - 300), what='the keyboard')
+        self.assertInView('txtmillit')
+
+
+class NarrowPage(ScreenCases, PageTest):
+    """A browser window 375 CSS pixels wide, as an iPhone's screen: the same cases, and every example
+    with its numbers shown whole."""
+
+    width, height = 375, 667
+    screens = [Screen('Window375', 375, 667, 1, False, True)]
+
+    def open_on(self, screen):
+        self.open_page()
+
+    def test_every_example_converts_and_its_numbers_show_whole(self):
+        self.open_page()
+        for example in EXAMPLES:
+            with self.subTest(example.name):
+                self.set_box_texts({name: '' for name in example.shown})
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                self.assertEqual({name: self.box_texts()[name] for name in example.shown},
+                                 {name: self.local(text) for name, text in example.shown.items()})
+                self.assertEqual(self.overflowing(example.shown), {})
+
+
 # The files the service worker keeps, each with the address it has in the cache.
 READ_CACHES = """
 return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
@@ -836,45 +1033,6 @@ class OfflinePage(PageTest):
         self.assertTrue(css.endswith('/* next */\n'))
 
 
-# The longest text that the core writes.
-LONGEST_NUMBER = '-1.79769313486232E+308'
-
-# Each control's text size (its caption's, for a frame) and height, in CSS pixels.
-READ_SIZES = """
-return Object.fromEntries(arguments[0].map((name) => {
-  const element = document.getElementById(name);
-  const text = element.classList.contains('frame') ? element.firstElementChild : element;
-  return [name, {text: parseFloat(getComputedStyle(text).fontSize), height: element.getBoundingClientRect().height}];
-}));
-"""
-
-
-class NarrowPage(PageTest):
-    """A phone's width, 375 CSS pixels: the window reflows instead of shrinking. It converts, every
-    number shows whole, texts stay readable and boxes easy to touch, and nothing scrolls sideways."""
-
-    width, height = 375, 667
-
-    def test_every_example_converts_and_its_numbers_show_whole(self):
-        for example in EXAMPLES:
-            with self.subTest(example.name):
-                self.set_box_texts({name: '' for name in example.shown})
-                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
-                self.assertEqual({name: self.box_texts()[name] for name in example.shown},
-                                 {name: self.local(text) for name, text in example.shown.items()})
-                self.assertEqual(self.overflowing(example.shown), {})
-
-    def test_every_box_shows_the_longest_number_whole(self):
-        self.set_box_texts({name: LONGEST_NUMBER for name in BOXES})
-        self.assertEqual(self.overflowing(BOXES), {})
-
-    def test_texts_of_16_pixels_boxes_and_exit_44_pixels_tall_and_no_sideways_scrolling(self):
-        sizes = self.browser.run(READ_SIZES, [control.name for control in LAYOUT])
-        self.assertEqual({name: size['text'] for name, size in sizes.items() if size['text'] < 16}, {})
-        self.assertEqual({name: sizes[name]['height'] for name in FOCUS_ORDER if sizes[name]['height'] < 44}, {})
-        self.assertLessEqual(self.browser.run('return document.documentElement.scrollWidth'), self.width)
-
-
 # axe-core's findings that are the design: the listed colours, kept as listed, give these controls'
 # black text less contrast than the rule asks. Each with its contrast ratio as axe-core reports it.
 # Black on blue, purple and teal; the boxes count once they hold text.
@@ -890,7 +1048,7 @@ FILLED_BOXES_CONTRAST = {
 
 RUN_AXE = """
 const done = arguments[arguments.length - 1];
-axe.run(document).then((results) => done(results.violations.map((violation) => ({
+axe.run(document, arguments[0]).then((results) => done(results.violations.map((violation) => ({
   rule: violation.id,
   nodes: violation.nodes.map((node) => ({
     target: node.target.join(' '),
@@ -939,19 +1097,19 @@ class AxeCore(ChromiumPageTest):
     """axe-core over the page, fresh and with every box holding a number, finds nothing but the
     colour contrast that the listed colours give."""
 
-    def run_axe(self):
+    def run_axe(self, options):
         path = os.path.join(os.environ.get('ZOLVANI_NODE_MODULES', ''), 'axe-core', 'axe.min.js')
         self.assertTrue(os.path.isfile(path), 'axe-core is missing at "%s" (scripts/test installs it with npm)'
                         % path)
         self.driver.execute_script(pathlib.Path(path).read_text())
         self.driver.set_script_timeout(60)
-        return self.driver.execute_async_script(RUN_AXE)
+        return self.driver.execute_async_script(RUN_AXE, options)
 
-    def contrast_findings(self):
+    def contrast_findings(self, options=None):
         """The contrast ratio of each element that the colour-contrast rule finds; no other rule may
-        find anything."""
+        find anything. `options`: axe-core's, such as rules to run beyond its default ones."""
         contrast = {}
-        for violation in self.run_axe():
+        for violation in self.run_axe(options or {}):
             self.assertEqual(violation['rule'], 'color-contrast', violation)
             for node in violation['nodes']:
                 contrast[node['target']] = node['ratio']
@@ -968,6 +1126,17 @@ class AxeCore(ChromiumPageTest):
     def test_a_failure_tip(self):
         self.type_into('TxtCels', 'abc' + Keys.ENTER)
         self.assertEqual(self.contrast_findings(), LISTED_COLOURS_CONTRAST)
+
+    def test_a_phone_screen_with_the_rule_for_touch_targets(self):
+        # The rule, off by default, is the one that Lighthouse's audit for phones runs.
+        self.browser.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        try:
+            self.open_page()
+            self.assertEqual(self.contrast_findings({'rules': {'target-size': {'enabled': True}}}),
+                             LISTED_COLOURS_CONTRAST)
+        finally:
+            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
 
     def test_the_notice_that_the_program_has_ended(self):
         self.driver.get('about:blank')

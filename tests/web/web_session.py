@@ -375,10 +375,16 @@ class WebKit(_SeleniumBrowser):
 
     def __init__(self, language='en-US', width=800, height=600):
         self._display = _VirtualDisplay()
+        self._settings = tempfile.mkdtemp(prefix='zolvani-webkit-')
+        # MiniBrowser's toolbar would keep its window 447 pixels wide at least: its buttons and
+        # address field may shrink, so that the page can have a phone's width.
+        (pathlib.Path(self._settings) / 'gtk-3.0').mkdir()
+        (pathlib.Path(self._settings) / 'gtk-3.0' / 'gtk.css').write_text(
+            'button, entry { min-width: 0; padding-left: 0; padding-right: 0; }\n')
         environment = {name: value for name, value in os.environ.items()
                        if not name.startswith('LC_') and name not in ('LANG', 'LANGUAGE')}
         locale = _posix_locale(language)
-        environment.update(DISPLAY=self._display.name, LANG=locale, LC_ALL=locale)
+        environment.update(DISPLAY=self._display.name, LANG=locale, LC_ALL=locale, XDG_CONFIG_HOME=self._settings)
         self._service = WebKitService(WEBKITDRIVER, env=environment)
         try:
             self._service.start()
@@ -390,21 +396,27 @@ class WebKit(_SeleniumBrowser):
                 warnings.simplefilter('ignore', DeprecationWarning)
                 self.driver = webdriver.Remote(command_executor=self._service.service_url, options=options)
             self.driver.set_window_size(width, height)
-            # The window's frame takes its share of the size asked for: the page gets the rest.
+            # The window's toolbar takes its share of the size asked for: the page gets the rest.
             inner = self.driver.execute_script('return [innerWidth, innerHeight]')
             self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+            if inner != [width, height]:
+                raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
         except BaseException:
-            self._service.stop()
-            self._display.stop()
+            self._stop()
             raise
         self._every_page = [RECORD_ERRORS]
+
+    def _stop(self):
+        self._service.stop()
+        self._display.stop()
+        shutil.rmtree(self._settings, ignore_errors=True)
 
     def quit(self):
         try:
             self.driver.quit()
         finally:
-            self._service.stop()
-            self._display.stop()
+            self._stop()
 
     def open(self, url):
         super().open(url)
