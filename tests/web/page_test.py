@@ -949,6 +949,10 @@ return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names
 });
 """
 
+# The service worker's address: the referrer of the requests that it makes.
+SERVICE_WORKER = '/service-worker.js'
+
+
 class OfflinePage(PageTest):
     """The service worker: every file from its cache after the first visit; a new release replaces
     the cache. Each test serves a copy of the folder of its own to a browser of its own."""
@@ -985,17 +989,26 @@ class OfflinePage(PageTest):
 
     def kept(self):
         """The files that the service worker keeps: all but itself."""
-        return sorted(path.name for path in self.folder.iterdir() if path.name != 'service-worker.js')
+        return sorted(path.name for path in self.folder.iterdir() if path.name != SERVICE_WORKER[1:])
 
     def test_a_first_visit_fetches_each_file_once(self):
         self.assertEqual(list(self.cached().values()), [self.kept()])
         requests = self.server.requests()
         self.assertEqual([request for request in requests if request.status != 200], [])
+        self.assertEqual({request.file for request in requests}, {path.name for path in self.folder.iterdir()})
         # By the page or by its service worker, which keeps what the page has loaded: each file once.
-        fetched = collections.Counter(request.file for request in requests)
-        self.assertEqual({file: [request.referrer for request in requests if request.file == file]
-                          for file, count in fetched.items() if count > 1}, {})
-        self.assertEqual(set(fetched), {path.name for path in self.folder.iterdir()})
+        # A private window's service worker shares no cache with the page and fetches what it keeps
+        # again, once: WebKit's automation sessions are private.
+        groups = {'page and service worker': requests}
+        if self.browser.private:
+            groups = {'page': [request for request in requests if request.referrer != SERVICE_WORKER],
+                      'service worker': [request for request in requests if request.referrer == SERVICE_WORKER]}
+        for who, asked in groups.items():
+            with self.subTest(who):
+                fetched = collections.Counter(request.file for request in asked)
+                self.assertEqual({file: [request.referrer for request in asked if request.file == file]
+                                  for file, count in fetched.items() if count > 1}, {})
+
     def test_after_the_first_visit_the_page_starts_and_converts_with_no_network(self):
         self.assertEqual(list(self.cached().values()), [self.kept()])
 

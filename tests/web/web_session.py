@@ -207,6 +207,8 @@ class Browser:
     """
 
     engine = None
+    # Whether its sessions are private windows, whose service workers share no cache with the page.
+    private = False
 
     def open(self, url):
         """Goes to `url` and waits for its load event."""
@@ -372,6 +374,7 @@ class WebKit(_SeleniumBrowser):
     """
 
     engine = 'webkit'
+    private = True
 
     def __init__(self, language='en-US', width=800, height=600):
         self._display = _VirtualDisplay()
