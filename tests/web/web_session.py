@@ -112,9 +112,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
 class _Server(http.server.ThreadingHTTPServer):
     """Remembers its open connections, so that it can close them when it stops; waits for their
-    threads when it closes."""
+    threads when it closes (which, as daemons, keep no test from ending where it was not stopped)."""
 
-    daemon_threads = False
+    daemon_threads = True
     block_on_close = True
 
     def __init__(self, address, handler):
@@ -203,7 +203,8 @@ class Browser:
     the page, and real clicks and key presses.
 
     language: the page's language (navigator.language), e.g. 'de-DE', from which it takes its
-    decimal separator. width, height: the window's inner size in CSS pixels.
+    decimal separator. width, height: the size of its window in CSS pixels, all of which WebKit
+    and Firefox give the page (headless Chromium keeps some of the height for itself).
     """
 
     engine = None
