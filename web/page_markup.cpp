@@ -1,9 +1,13 @@
 #include "page_markup.h"
 
+#include "number_text.h"
 #include "reading_order.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -29,10 +33,12 @@ std::string htmlEscaped(std::string_view text) {
 
 namespace {
 
-// A length of the description in CSS pixels, scaled with the window.
-std::string scaled(double pixels) { return fmt::format("calc({} * var(--px))", pixels); }
-
 double pointsToPixels(double points) { return points * 96 / 72; }
+
+// The font of the controls that name none, the entry boxes: the sans-serif face of the desktop
+// windows' dialogs at their size. Named, with its stand-ins, since each browser's own font for
+// text boxes has digits of another width, too wide in some for "373.15" to fit its box.
+constexpr form::Font DefaultControlFont{"MS Sans Serif", 9.75};
 
 // The requested face first, then faces of the same role that the common systems have, then the
 // generic family of that role.
@@ -69,13 +75,13 @@ Nesting nestInReadingOrder(std::span<const ControlDescription> controls) {
     return nesting;
 }
 
-std::string_view unitLabelOf(std::span<const ControlDescription> controls, EntryField field) {
+const ControlDescription* unitLabelOf(std::span<const ControlDescription> controls, EntryField field) {
     for (const ControlDescription& control : controls) {
         if (control.unitOf == field) {
-            return control.name;
+            return &control;
         }
     }
-    return {};
+    return nullptr;
 }
 
 class MarkupWriter {
@@ -110,7 +116,11 @@ private:
                                 "\n",
                                 name, htmlEscaped(control.caption));
             for (const ControlDescription* inside : nesting_.inFrame[control.name]) {
-                writeControl(*inside);
+                if (inside->field) {
+                    writeUnit(*inside);
+                } else if (!inside->unitOf) {
+                    writeControl(*inside);
+                }
             }
             out_ += "</div>\n";
             break;
@@ -122,16 +132,31 @@ private:
                                 element, name, htmlEscaped(control.caption));
             break;
         }
-        case ControlKind::EntryBox:
+        case ControlKind::EntryBox: {
+            const ControlDescription* label = unitLabelOf(window_.controls, *control.field);
             // Typed numbers are neither completed, corrected, capitalised nor remembered by the
-            // browser; the phone's full keyboard offers the digits, separators, minus and E.
+            // browser; the phone's full keyboard offers the digits, separators, minus and E, and
+            // labels its Enter key for what Enter does here: go and convert.
             out_ += fmt::format(R"(<input type="text" id="{}" class="box" data-field="{}" aria-labelledby="{}")"
-                                R"( autocomplete="off" autocapitalize="off" autocorrect="off" spellcheck="false"{}>)"
+                                R"( autocomplete="off" autocapitalize="off" autocorrect="off" spellcheck="false")"
+                                R"( enterkeyhint="go"{}>)"
                                 "\n",
                                 name, indexOf(*control.field),
-                                htmlEscaped(unitLabelOf(window_.controls, *control.field)), autofocus(control));
+                                htmlEscaped(label != nullptr ? label->name : ""), autofocus(control));
             break;
         }
+        }
+    }
+
+    // A unit label with its box, which a narrow screen keeps on one row.
+    void writeUnit(const ControlDescription& box) {
+        out_ += R"(<div class="unit">)"
+                "\n";
+        if (const ControlDescription* label = unitLabelOf(window_.controls, *box.field)) {
+            writeControl(*label);
+        }
+        writeControl(box);
+        out_ += "</div>\n";
     }
 
     std::string_view autofocus(const ControlDescription& control) const {
@@ -144,23 +169,46 @@ private:
     std::string out_;
 };
 
-std::string controlRule(const ControlDescription& control) {
-    const form::Twips& place = control.place;
-    std::string rule = fmt::format("#{} {{ left: {}; top: {}; width: {}; height: {}; background: {};", control.name,
-                                   scaled(form::pixelsFromTwips(place.left)), scaled(form::pixelsFromTwips(place.top)),
-                                   scaled(form::pixelsFromTwips(place.width)),
-                                   scaled(form::pixelsFromTwips(place.height)), cssColour(control.background));
-    rule += fmt::format(" text-align: {}; color: {};", textAlign(control.alignment), cssColour(control.textColour));
-    if (!control.font.family.empty()) {
-        rule += fmt::format(" font-family: {}; font-size: {};", fontFamilies(control.font.family),
-                            scaled(pointsToPixels(control.font.points)));
-    }
+// What a control looks like on any screen: colours, letters, alignment, border. Text is never
+// smaller than --smallest-text, which the style sheet sets for narrow screens.
+std::string lookRule(const ControlDescription& control) {
+    std::string rule = fmt::format("#{} {{ background: {}; text-align: {}; color: {};", control.name,
+                                   cssColour(control.background), textAlign(control.alignment),
+                                   cssColour(control.textColour));
+    const form::Font& font = control.font.family.empty() ? DefaultControlFont : control.font;
+    rule += fmt::format(" font-family: {}; font-size: max(var(--smallest-text), {}px);", fontFamilies(font.family),
+                        pointsToPixels(font.points));
     if (control.border) {
         rule += fmt::format(" border: 1px solid {};", cssColour(control.textColour));
     }
     rule += " }\n";
     return rule;
 }
+
+// Where a control stands in the window's listed layout: twips ÷ 15 as CSS pixels.
+std::string placeRule(const ControlDescription& control) {
+    const form::Twips& place = control.place;
+    return fmt::format("#{} {{ left: {}px; top: {}px; width: {}px; height: {}px; }}\n", control.name,
+                       form::pixelsFromTwips(place.left), form::pixelsFromTwips(place.top),
+                       form::pixelsFromTwips(place.width), form::pixelsFromTwips(place.height));
+}
+
+// The width of the widest unit label in ems of its font: its listed size fits its caption, so a
+// column of labels this wide lines up their boxes on a narrow screen.
+double widestUnitLabel(std::span<const ControlDescription> controls) {
+    double widest = 0;
+    for (const ControlDescription& control : controls) {
+        if (control.unitOf) {
+            widest = std::max(widest, form::pixelsFromTwips(control.place.width) / pointsToPixels(control.font.points));
+        }
+    }
+    return std::ceil(widest * 100) / 100;
+}
+
+// The number of characters of the longest text the core writes: a negative number of 15 digits
+// with a three-digit exponent. As wide in digits (ch), it fits: E and + are wider than a digit,
+// the point and - narrower, and together no wider than as many digits in the faces named.
+std::size_t longestNumberText() { return FormatNumber(-std::numeric_limits<double>::max(), ".").size(); }
 
 }  // namespace
 
@@ -171,15 +219,26 @@ std::string cssColour(form::Colour colour) {
 
 std::string controlsMarkup(const form::WindowDescription& window) { return MarkupWriter(window).write(); }
 
+std::string wideScreen(const form::WindowDescription& window) {
+    return fmt::format("(min-width: {}px)", form::pixelsFromTwips(window.outer.width));
+}
+
+std::string narrowScreen(const form::WindowDescription& window) { return "not all and " + wideScreen(window); }
+
 std::string windowStyles(const form::WindowDescription& window) {
-    const int width = form::pixelsFromTwips(window.outer.width);
-    // The client area takes the whole listed size, as in the desktop windows.
-    std::string styles = fmt::format(":root {{ --px: min(1px, 100vw / {}); }}\n", width);
-    styles += fmt::format("#{} {{ width: {}; height: {}; background: {}; }}\n", window.name, scaled(width),
-                          scaled(form::pixelsFromTwips(window.outer.height)), cssColour(window.background));
+    std::string styles = fmt::format("#{} {{ background: {}; }}\n", window.name, cssColour(window.background));
     for (const ControlDescription& control : window.controls) {
-        styles += controlRule(control);
+        styles += lookRule(control);
     }
+    // The client area takes the whole listed size, as in the desktop windows.
+    styles += fmt::format("@media {} {{\n#{} {{ width: {}px; height: {}px; }}\n", wideScreen(window), window.name,
+                          form::pixelsFromTwips(window.outer.width), form::pixelsFromTwips(window.outer.height));
+    for (const ControlDescription& control : window.controls) {
+        styles += placeRule(control);
+    }
+    styles += "}\n";
+    styles += fmt::format("@media {} {{\n.unit > .label {{ min-width: {}em; }}\n.unit > .box {{ min-width: {}ch; }}\n}}\n",
+                          narrowScreen(window), widestUnitLabel(window.controls), longestNumberText());
     return styles;
 }
 

@@ -8,15 +8,22 @@ namespace zolvani::web {
 
 // The window's 28 controls as HTML elements, each nested in its frame and written in reading order
 // (form/reading_order.h), so that Tab follows the tab index without tabindex attributes and the
-// banner, written first, lies beneath the frames that overlap it. Each unit label names its box;
-// each frame is a group named by its caption; the window's own label is the page's heading; the
-// first focus stop takes the focus when the page loads. Boxes carry their field's index in
-// data-field, by which the page's script finds them.
+// banner, written first, lies beneath the frames that overlap it. Each unit label comes with its box
+// in an element of class "unit", and names it; each frame is a group named by its caption; the
+// window's own label is the page's heading; the first focus stop takes the focus when the page
+// loads. Boxes carry their field's index in data-field, by which the page's script finds them.
 std::string controlsMarkup(const form::WindowDescription& window);
 
-// The CSS rules that place, size, colour and letter the window and each control, by its name:
-// twips ÷ 15 as CSS pixels, scaled by --px, which shrinks the whole window on a viewport narrower
-// than it. Fonts are asked for by name, then by stand-ins of the same role.
+// The media conditions of a screen as wide as the window or wider, where the page shows the listed
+// layout, and of a narrower one, where the controls reflow in reading order instead.
+std::string wideScreen(const form::WindowDescription& window);
+std::string narrowScreen(const form::WindowDescription& window);
+
+// The CSS rules that colour and letter the window and each control, by its name, on any screen;
+// that place and size them on a wide screen (twips ÷ 15 as CSS pixels); and that size the unit
+// labels and boxes on a narrow one, the boxes wide enough for any number the core writes. Fonts
+// are asked for by name, then by stand-ins of the same role; the boxes, which name none, take the
+// labels' face.
 std::string windowStyles(const form::WindowDescription& window);
 
 // Text with the characters that HTML gives a meaning (& < > ") written as references.

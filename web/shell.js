@@ -36,6 +36,15 @@ var zolvaniShell = (function () {
     }
   }
 
+  // A context that the browser keeps suspended, for want of a key or click of the user's, plays the
+  // tone to no one; and a resumption that it refuses leaves it so. Some browsers (WebKit) allow it
+  // only while the page handles the user's key, so Enter wakes it too.
+  function wakeSound() {
+    if (audio && audio.state === 'suspended') {
+      audio.resume().catch(function () {});
+    }
+  }
+
   // A short beep where the browser lets the page make a sound; silence where it does not.
   function beep() {
     var AudioContextKind = window.AudioContext || window.webkitAudioContext;
@@ -47,11 +56,7 @@ var zolvaniShell = (function () {
     } catch (noAudioDevice) {
       return;
     }
-    // A context that the browser keeps suspended, for want of a key or click of the user's, plays
-    // the tone to no one; and a resumption that it refuses leaves it so.
-    if (audio.state === 'suspended') {
-      audio.resume().catch(function () {});
-    }
+    wakeSound();
     var tone = audio.createOscillator();
     var volume = audio.createGain();
     tone.frequency.value = 880;
@@ -61,15 +66,56 @@ var zolvaniShell = (function () {
     tone.stop(audio.currentTime + 0.1);
   }
 
+  // The browser's languages that are language tags. Intl refuses the whole list for one that is
+  // not, such as "C", which WebKit reports under the C locale, or an empty text; with none left, it
+  // takes the browser's default locale.
+  function wellFormedLanguages() {
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return Array.prototype.filter.call(languages, function (language) {
+      try {
+        return Intl.getCanonicalLocales(language).length > 0;
+      } catch (notALanguageTag) {
+        return false;
+      }
+    });
+  }
+
   // Right under the box, as far left as its left edge, or further left where the window's right
-  // edge would cut the tip.
+  // edge would cut the tip, and no wider than the window. The tip lies over the page, not inside
+  // the window, whose edges would cut off what reaches past them.
   function placeTip(box) {
+    var ground = tip.offsetParent.getBoundingClientRect();
     var area = form.getBoundingClientRect();
     var place = box.getBoundingClientRect();
-    tip.style.left = '0';
-    tip.style.top = (place.bottom - area.top) + 'px';
+    tip.style.maxWidth = area.width + 'px';
+    tip.style.left = (area.left - ground.left) + 'px';
+    tip.style.top = (place.bottom - ground.top) + 'px';
     var width = tip.getBoundingClientRect().width;
-    tip.style.left = Math.max(0, Math.min(place.left - area.left, area.width - width)) + 'px';
+    tip.style.left = (area.left - ground.left + Math.max(0, Math.min(place.left - area.left, area.width - width))) + 'px';
+  }
+
+  // Scrolls the page as little as it takes to show the stretch from `top` to `bottom` (in the
+  // window's coordinates) in the part of the screen that the page has, which a phone's keyboard
+  // shrinks; where the stretch does not fit, its top.
+  function bringIntoView(top, bottom) {
+    var view = window.visualViewport;
+    var shownTop = view ? view.offsetTop : 0;
+    var shownBottom = shownTop + (view ? view.height : window.innerHeight);
+    var by = bottom > shownBottom ? Math.min(bottom - shownBottom, top - shownTop) : Math.min(0, top - shownTop);
+    if (by !== 0) {
+      window.scrollBy(0, by);
+    }
+  }
+
+  // The box with the focus, and the tip under it, in view: after Enter, and when the phone's
+  // keyboard comes up under a box that has just taken the focus.
+  function bringFocusIntoView() {
+    var box = document.activeElement;
+    if (boxes.indexOf(box) < 0) {
+      return;
+    }
+    var place = box.getBoundingClientRect();
+    bringIntoView(place.top, tip.firstChild ? tip.getBoundingClientRect().bottom : place.bottom);
   }
 
   boxes.forEach(function (box, field) {
@@ -80,6 +126,7 @@ var zolvaniShell = (function () {
       // Whatever the user types next makes an earlier failure message stale.
       hideTip();
       if (event.key === 'Enter') {
+        wakeSound();
         keyPressed(field, 1, -1);
       }
     });
@@ -92,19 +139,22 @@ var zolvaniShell = (function () {
     });
   });
 
-  // Tab from the last focus stop comes back to the first, and Shift+Tab from the first goes to the
-  // last, as in the desktop windows. The browser's own keys for its address bar (F6, Ctrl+L) still
-  // lead out of the page.
+  // Tab and Shift+Tab move the focus through the focus stops in the window's order and wrap around,
+  // as in the desktop windows. The page moves it itself, since browsers differ: Safari leaves
+  // buttons out of Tab by default, which would leave Exit unreachable and Tab from the last box
+  // out of the page. The browser's own keys for its address bar (F6, Ctrl+L) still lead out.
   var focusStops = Array.prototype.slice.call(form.querySelectorAll('input, button'));
   form.addEventListener('keydown', function (event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) {
       return;
     }
-    var from = event.shiftKey ? focusStops[0] : focusStops[focusStops.length - 1];
-    if (document.activeElement === from) {
-      event.preventDefault();
-      (event.shiftKey ? focusStops[focusStops.length - 1] : focusStops[0]).focus();
+    var from = focusStops.indexOf(document.activeElement);
+    if (from < 0) {
+      return;
     }
+    event.preventDefault();
+    var step = event.shiftKey ? focusStops.length - 1 : 1;
+    focusStops[(from + step) % focusStops.length].focus();
   });
 
   // Labels, frames and the window's ground take no focus, and a click on them leaves it where it is.
@@ -113,7 +163,11 @@ var zolvaniShell = (function () {
       event.preventDefault();
     }
   });
+  // A click anywhere takes the tip away, as a desktop window's tip goes; it never takes the click
+  // itself, so a click on a box under it goes to that box.
+  document.addEventListener('pointerdown', hideTip);
   window.addEventListener('resize', hideTip);
+  (window.visualViewport || window).addEventListener('resize', bringFocusIntoView);
 
   // The program ends: what was typed goes, and the window closes where the browser lets the page
   // close it (an installed app's window, a window opened by a script). A tab stays open, so the page
@@ -163,14 +217,18 @@ var zolvaniShell = (function () {
       boxes[field].value = text;
     },
     showFailure: function (field, message) {
-      beep();
       tip.textContent = message;
       placeTip(boxes[field]);
+      bringFocusIntoView();
+      // The message first, in the next frame: the browser takes up to seconds to set up the sound
+      // the first time, so the beep waits until that frame has been drawn.
+      requestAnimationFrame(function () {
+        setTimeout(beep, 0);
+      });
     },
     // The decimal separator of the browser's language, which the module checks for use.
     decimalSeparator: function () {
-      var languages = navigator.languages && navigator.languages.length ? navigator.languages : navigator.language;
-      var parts = new Intl.NumberFormat(languages).formatToParts(1.5);
+      var parts = new Intl.NumberFormat(wellFormedLanguages()).formatToParts(1.5);
       for (var i = 0; i < parts.length; ++i) {
         if (parts[i].type === 'decimal') {
           return parts[i].value;

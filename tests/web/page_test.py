@@ -1,11 +1,20 @@
 #!/usr/bin/python3
-"""The page in headless Chromium, served from 127.0.0.1 and driven with real key and mouse events.
+"""The page in Chromium, WebKit and Firefox, served from 127.0.0.1 and driven with real key and mouse
+events.
 
-Usage: page_test.py SITE [CLASS ...]    SITE: the page's folder (build-web/site); CLASS: the test
-classes to run (all by default). axe-core's script is read from $ZOLVANI_AXE_CORE.
+Usage: page_test.py [--engine chromium|webkit|gecko] SITE [CLASS ...]
+  SITE: the page's folder (build-web/site); CLASS: the test classes to run (by default every class
+  that the engine can run); the engine is chromium unless named. npm's packages (axe-core,
+  puppeteer-core) are read from $ZOLVANI_NODE_MODULES.
+
+The classes derived from PageTest use only what every engine offers (web_session.Browser): one
+table of cases for the three engines. Those derived from ChromiumPageTest also use Chromium's own
+tools (the DevTools protocol, its accessibility tree, device emulation) and run in Chromium alone.
 """
 
+import argparse
 import collections
+import hashlib
 import json
 import os
 import pathlib
@@ -21,30 +30,48 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_session import Chromium, StaticServer  # noqa: E402
+from web_session import BROWSERS, Chromium, StaticServer  # noqa: E402
 
 SITE = None
+ENGINE = 'chromium'
 
 BOXES = ['TxtCels', 'TxtFahr', 'TxtKel', 'txtMeters', 'txtCentim', 'txtMillim', 'txtkilogr', 'txtgram',
          'txtpounds', 'txtliter', 'txtmillit']
 FOCUS_ORDER = BOXES + ['exit']
 
-# Records every Content-Security-Policy violation of every page the browser opens, from its start.
+# Records every Content-Security-Policy violation of the page, the enforced policy's and the
+# report-only copy's that the test server adds.
 RECORD_VIOLATIONS = """
-window.zolvaniTestViolations = [];
-document.addEventListener('securitypolicyviolation', (event) => {
-  window.zolvaniTestViolations.push(event.violatedDirective + ' ' + event.blockedURI);
-});
+if (!window.zolvaniTestViolations) {
+  window.zolvaniTestViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.zolvaniTestViolations.push(event.violatedDirective + ' ' + event.blockedURI);
+  });
+}
+"""
+
+# The middle of an element, scrolled into view first, in CSS pixels from the viewport's top left.
+MIDDLE = """
+const element = document.getElementById(arguments[0]);
+element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+const place = element.getBoundingClientRect();
+return [place.left + place.width / 2, place.top + place.height / 2];
 """
 
 
 class PageTest(unittest.TestCase):
-    """A browser and a server for the class; each test opens the page afresh and ends with no
-    console error and no Content-Security-Policy violation."""
+    """A browser of the engine under test and a server for the class; each test opens the page
+    afresh and ends with no console error and no Content-Security-Policy violation.
+
+    Violations are caught twice: by a listener in the page, and by the browser's own reports to the
+    test server, which every engine sends. WebKit prints nothing on the console of an automation
+    session, and its driver can run no script before the page's own: there the page's listeners
+    start once the page is open (web_session.WebKit), and the server's reports cover its loading.
+    """
 
     language = 'en-US'
     separator = '.'
-    extra_flags = ()
+    width, height = 800, 600
 
     @classmethod
     def site(cls):
@@ -52,59 +79,109 @@ class PageTest(unittest.TestCase):
         return SITE
 
     @classmethod
+    def start_browser(cls):
+        browser = BROWSERS[ENGINE](cls.language, cls.width, cls.height)
+        browser.run_on_every_page(RECORD_VIOLATIONS)
+        return browser
+
+    @classmethod
     def setUpClass(cls):
         cls.server = StaticServer(cls.site())
-        cls.browser = Chromium(cls.language, extra_flags=cls.extra_flags)
-        cls.driver = cls.browser.driver
-        cls.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+        try:
+            cls.browser = cls.start_browser()
+        except BaseException:
+            cls.server.stop()
+            raise
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
+        try:
+            cls.browser.quit()
+        finally:
+            cls.server.stop()
 
     def setUp(self):
         self.open_page()
 
     def tearDown(self):
-        if self.driver.current_url.startswith(self.server.url):
-            self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
-        self.assertEqual(self.browser.browser_errors(), [])
+        self.assert_no_fault_reported()
+
+    def assert_no_fault_reported(self):
+        if self.browser.url().startswith(self.server.url):
+            self.assertEqual(self.browser.run('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.server.take_csp_reports(), [])
+        self.assertEqual(self.browser.errors(), [])
 
     def open_page(self):
-        self.driver.get(self.server.url)
+        self.browser.open(self.server.url)
         self.browser.wait_until_ready()
 
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
+    def click(self, name):
+        """A click of the mouse in the middle of the element."""
+        self.browser.click_at(*self.browser.run(MIDDLE, name))
+
+    def type_into(self, name, keys):
+        """Clicks the box, then types `keys` into it as key presses (selenium's `Keys` for named keys)."""
+        self.click(name)
+        self.browser.send_keys(keys)
 
     def active_name(self):
-        return self.driver.switch_to.active_element.get_attribute('id')
+        return self.browser.run('return document.activeElement.id')
+
+    def text(self, name):
+        return self.browser.run('return document.getElementById(arguments[0]).textContent', name)
+
+    def is_shown(self, name):
+        return self.browser.run('return document.getElementById(arguments[0]).getClientRects().length > 0', name)
 
     def box_texts(self):
-        return self.driver.execute_script(
+        return self.browser.run(
             "return Object.fromEntries(Array.from(document.querySelectorAll('input[data-field]'),"
             " (box) => [box.id, box.value]))")
 
     def set_box_texts(self, texts):
         """Puts texts into boxes as the conversions do, without a key."""
-        self.driver.execute_script(
+        self.browser.run(
             'for (const [name, text] of Object.entries(arguments[0])) document.getElementById(name).value = text;',
             texts)
-
-    def type_into(self, name, keys):
-        """Clicks the box, then types `keys` into it as key presses."""
-        self.element(name).click()
-        self.driver.switch_to.active_element.send_keys(keys)
 
     def local(self, text):
         return text.replace('.', self.separator)
 
     def rect(self, name):
-        return self.driver.execute_script(
+        return self.browser.run(
             'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
             ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};',
             name)
+
+    def overflowing(self, names):
+        """The boxes among `names` whose text is wider than the box shows: their text, its width and
+        the box's inner width."""
+        return self.browser.run(
+            'return Object.fromEntries(arguments[0].map((name) => document.getElementById(name))'
+            '.filter((box) => box.scrollWidth > box.clientWidth)'
+            '.map((box) => [box.id, [box.value, box.scrollWidth, box.clientWidth]]));', list(names))
+
+
+class ChromiumPageTest(PageTest):
+    """A test that also uses Chromium's own tools: its selenium driver (self.driver) and the DevTools
+    protocol (self.browser.cdp)."""
+
+    extra_flags = ()
+
+    @classmethod
+    def start_browser(cls):
+        if ENGINE != 'chromium':
+            raise RuntimeError('%s runs in Chromium alone' % cls.__name__)
+        browser = Chromium(cls.language, cls.width, cls.height, cls.extra_flags)
+        browser.run_on_every_page(RECORD_VIOLATIONS)
+        cls.driver = browser.driver
+        return browser
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+
 
 
 Example = collections.namedtuple('Example', 'name box typed shown')
@@ -165,6 +242,10 @@ BAD_INPUTS = [
     BadInput('NumberBeyondRangeInFahrenheit', 'TxtFahr', '1E+999', OUT_OF_RANGE),
     BadInput('ProductBeyondRangeInKilograms', 'txtkilogr', '1E+306', OUT_OF_RANGE),
 ]
+# At the window's own width its boxes, 49 and 57 pixels wide as listed, show a number of up to six
+# characters whole, as "373.15", "309,75" (German) and "212", in every engine: the examples whose
+# every number is one of those.
+FIT_THE_WINDOW = {example.name for example in EXAMPLES if all(len(text) <= 6 for text in example.shown.values())}
 
 
 class EnglishPage(PageTest):
@@ -180,7 +261,7 @@ class EnglishPage(PageTest):
                 self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
                 expected = dict(others, **{name: self.local(text) for name, text in example.shown.items()})
                 self.assertEqual(self.box_texts(), expected)
-                self.assertTrue(self.element('Form1').is_displayed(), 'Enter must never end the program')
+                self.assertTrue(self.is_shown('Form1'), 'Enter must never end the program')
 
     def test_bad_input_shows_a_tip_under_the_box_and_changes_nothing(self):
         for case in BAD_INPUTS:
@@ -192,17 +273,26 @@ class EnglishPage(PageTest):
                 self.type_into(case.box, typed + Keys.ENTER)
                 before[case.box] = typed
                 self.assertEqual(self.box_texts(), before)
-                self.assertEqual(self.element('tip').text, self.local(case.tip))
+                self.assertEqual(self.text('tip'), self.local(case.tip))
                 box, tip, window = self.rect(case.box), self.rect('tip'), self.rect('Form1')
                 self.assertAlmostEqual(tip['top'], box['bottom'], delta=0.5)
                 self.assertLess(tip['left'], box['right'])
                 self.assertGreaterEqual(tip['left'], window['left'])
                 self.assertLessEqual(tip['right'], window['right'] + 0.5)
 
-                self.driver.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
-                self.assertEqual(self.element('tip').text, '')
+                self.browser.send_keys(Keys.ARROW_LEFT)
+                self.assertEqual(self.text('tip'), '')
                 self.assertEqual(self.rect('tip')['height'], 0)
                 self.assertEqual(self.box_texts(), before)
+
+    def test_the_boxes_show_whole_the_numbers_that_fit_the_window(self):
+        for example in EXAMPLES:
+            if example.name not in FIT_THE_WINDOW:
+                continue
+            with self.subTest(example.name):
+                self.set_box_texts({name: '' for name in example.shown})
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                self.assertEqual(self.overflowing(example.shown), {})
 
 
 class GermanPage(EnglishPage):
@@ -211,6 +301,58 @@ class GermanPage(EnglishPage):
     language = 'de-DE'
     separator = ','
     other_separator = '.'
+
+
+class BrowserLanguageC(EnglishPage):
+    """A browser that gives "C" as its language, which is no language tag, as WebKitGTK does under
+    the C locale (here started so): the page converts all the same, with the default separator."""
+
+    language = 'C'
+
+
+Languages = collections.namedtuple('Languages', 'name reported separator')
+
+# Languages that a browser may report and that are no language tags: the page takes its default
+# locale's separator for them (here English, "."), and keeps a language tag that follows one.
+UNUSABLE_LANGUAGES = [
+    Languages('C', ['C'], '.'),  # WebKit under the C locale
+    Languages('Empty', [''], '.'),
+    Languages('PrivateUseOnly', ['x-invalid'], '.'),
+    Languages('NoneAtAll', [], '.'),
+    Languages('CThenGerman', ['C', 'de-DE'], ','),
+]
+
+# Makes the next documents report the languages of a JSON list, the first as navigator.language.
+REPORT_LANGUAGES = """
+const reported = %s;
+Object.defineProperty(Navigator.prototype, 'language', {get: () => (reported.length ? reported[0] : '')});
+Object.defineProperty(Navigator.prototype, 'languages', {get: () => Object.freeze(reported.slice())});
+"""
+
+
+class UnusableBrowserLanguage(ChromiumPageTest):
+    """Browsers whose languages include no language tag, made to report them in Chromium: the page
+    converts all the same."""
+
+    def setUp(self):
+        pass  # each case opens the page under the languages it reports
+
+    def test_the_page_converts_with_the_default_locales_separator(self):
+        example = next(example for example in EXAMPLES if example.name == 'Cels36_6')
+        for case in UNUSABLE_LANGUAGES:
+            with self.subTest(case.name):
+                script = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                          {'source': REPORT_LANGUAGES % json.dumps(case.reported)})
+                try:
+                    self.open_page()
+                    self.assertEqual(self.driver.execute_script('return navigator.languages'), case.reported)
+                    self.type_into(example.box, example.typed.replace('.', case.separator) + Keys.ENTER)
+                    self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, **{
+                        name: text.replace('.', case.separator) for name, text in example.shown.items()}))
+                    self.assertEqual(self.element('tip').text, '')
+                    self.assertEqual(self.browser.errors(), [])
+                finally:
+                    self.browser.cdp('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
 
 
 Control = collections.namedtuple('Control', 'name container left top width height background font')
@@ -288,8 +430,9 @@ def rgb(colour):
     return 'rgb(%d, %d, %d)' % colour
 
 
-class PageWindow(PageTest):
-    """The window of the description: places, colours, fonts, focus, names, Exit, small screens."""
+class PageWindow(ChromiumPageTest):
+    """The window of the description in Chromium: places, colours, fonts, names, keys reaching the
+    module, the beep, Exit in a window that the page may close, small screens, installing."""
 
     # The Exit test opens the page in a window of its own, as an installed app's window is.
     extra_flags = ('--disable-popup-blocking',)
@@ -359,25 +502,21 @@ class PageWindow(PageTest):
                 self.assertNotEqual(forced[control.name]['forcedColourAdjust'], 'none')
         self.assertNotEqual(forced['Frame1']['background'], rgb((0, 0, 255)))
 
-    def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
-        self.assertEqual(self.active_name(), 'TxtCels')
-        forward = []
-        for _ in FOCUS_ORDER:
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            forward.append(self.active_name())
-        self.assertEqual(forward, FOCUS_ORDER[1:] + FOCUS_ORDER[:1])
-        backward = []
-        for _ in FOCUS_ORDER:
-            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-            backward.append(self.active_name())
-        self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
-
-    def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
-        self.element('TxtFahr').click()
-        for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
+    def test_the_browsers_own_keys_pass_the_page_by(self):
+        # F6 and Ctrl+L lead to the address bar, Ctrl+Tab to the next tab: the page takes none of them.
+        self.driver.execute_script(
+            "window.taken = []; window.addEventListener('keydown', (event) => window.taken.push("
+            "[event.key, event.ctrlKey, event.defaultPrevented]));")
+        for name in ['TxtCels', 'exit']:
             with self.subTest(name):
-                ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
-                self.assertEqual(self.active_name(), 'TxtFahr')
+                self.driver.execute_script('arguments[0].focus()', self.element(name))
+                ActionChains(self.driver).send_keys(Keys.F6).perform()
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('l').send_keys(Keys.TAB).key_up(
+                    Keys.CONTROL).perform()
+                self.assertEqual(self.driver.execute_script('return window.taken.splice(0)'),
+                                 [['F6', False, False], ['Control', True, False], ['l', True, False],
+                                  ['Tab', True, False]])
+                self.assertEqual(self.active_name(), name)
 
     def test_each_typed_character_reaches_the_module_before_the_box_takes_it(self):
         self.driver.execute_script(
@@ -418,24 +557,6 @@ class PageWindow(PageTest):
             with self.subTest(name):
                 self.assertEqual(accessible(name), (role, label))
 
-    def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
-        self.driver.get('about:blank')
-        self.open_page()
-        self.type_into('TxtCels', '100' + Keys.ENTER)
-        self.element('exit').click()
-        self.assertFalse(self.element('Form1').is_displayed())
-        self.assertTrue(self.element('ended').is_displayed())
-        self.assertIn('Zolvani has ended.', self.element('ended').text)
-        self.assertEqual(self.active_name(), 'restart')
-
-        self.element('restart').click()
-        self.assertTrue(self.element('Form1').is_displayed())
-        self.assertFalse(self.element('ended').is_displayed())
-        self.assertEqual(self.active_name(), 'TxtCels')
-        self.assertEqual(self.box_texts(), {name: '' for name in BOXES})
-        self.type_into('TxtCels', '100' + Keys.ENTER)
-        self.assertEqual(self.box_texts()['TxtFahr'], '212')
-
     def test_exit_closes_a_window_that_the_page_may_close(self):
         tab = self.driver.current_window_handle
         self.driver.execute_script("window.open(arguments[0], 'zolvani-app')", self.server.url)
@@ -448,24 +569,6 @@ class PageWindow(PageTest):
         while len(self.driver.window_handles) > 1 and time.monotonic() < deadline:
             time.sleep(0.05)
         self.assertEqual(self.driver.window_handles, [tab])
-
-    def test_a_screen_narrower_than_the_window_scales_it_to_fit_and_converts(self):
-        self.browser.cdp('Emulation.setDeviceMetricsOverride',
-                         {'width': 360, 'height': 640, 'deviceScaleFactor': 2, 'mobile': True})
-        try:
-            self.open_page()
-            window = self.rect('Form1')
-            self.assertAlmostEqual(window['width'], 360, delta=0.5)
-            self.assertAlmostEqual(window['height'], 323 * 360 / 618, delta=0.5)
-            for control in LAYOUT:
-                with self.subTest(control.name):
-                    self.assertLessEqual(self.rect(control.name)['right'], 360.5)
-            self.type_into('TxtCels', '100' + Keys.ENTER)
-            self.assertEqual(self.box_texts()['TxtFahr'], self.local('212'))
-            self.type_into('txtkilogr', 'abc' + Keys.ENTER)
-            self.assertLessEqual(self.rect('tip')['right'], 360.5)
-        finally:
-            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
 
     def test_the_browser_offers_to_install_it_with_its_name_colours_and_icons(self):
         manifest = self.browser.cdp('Page.getAppManifest')
@@ -493,43 +596,361 @@ class PageWindow(PageTest):
                 self.assertEqual(box.get_attribute('type'), 'text')
                 self.assertIn(box.get_attribute('inputmode'), (None, 'text'))
                 self.assertEqual(box.get_attribute('autocomplete'), 'off')
+                # The keyboard's Enter key says what Enter does here.
+                self.assertEqual(box.get_attribute('enterkeyhint'), 'go')
+
+
+class PageKeysAndClicks(PageTest):
+    """What keys and clicks do besides converting: the focus order and the Tab cycle, clicks that
+    take no focus, the failure tip under the mouse and before the sound, and Exit in a tab."""
+
+    def test_focus_starts_in_celsius_and_tab_cycles_through_the_boxes_and_exit(self):
+        self.assertEqual(self.active_name(), 'TxtCels')
+        forward = []
+        for _ in FOCUS_ORDER:
+            self.browser.send_keys(Keys.TAB)
+            forward.append(self.active_name())
+        self.assertEqual(forward, FOCUS_ORDER[1:] + FOCUS_ORDER[:1])
+        backward = []
+        for _ in FOCUS_ORDER:
+            self.browser.send_keys(Keys.TAB, shift=True)
+            backward.append(self.active_name())
+        self.assertEqual(backward, list(reversed(FOCUS_ORDER)))
+
+    def test_tab_reaches_exit_also_where_the_browser_leaves_buttons_out_of_its_tab_order(self):
+        # As Safari does by default: the page moves the focus itself, so Exit is reached all the same.
+        self.browser.run("document.getElementById('exit').tabIndex = -1")
+        self.click('txtmillit')
+        self.browser.send_keys(Keys.TAB)
+        self.assertEqual(self.active_name(), 'exit')
+        self.browser.send_keys(Keys.TAB)
+        self.assertEqual(self.active_name(), 'TxtCels')
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'exit')
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'txtmillit')
+
+    def test_clicking_a_label_a_frame_or_the_window_leaves_the_focus(self):
+        self.click('TxtFahr')
+        for name in ['Label2', 'Frame1-caption', 'Frame1', 'Frame3', 'Label1', 'Form1']:
+            with self.subTest(name):
+                self.click(name)
+                self.assertEqual(self.active_name(), 'TxtFahr')
+
+    def test_a_click_on_a_box_under_the_tip_focuses_that_box(self):
+        self.type_into('txtkilogr', '1E+306' + Keys.ENTER)
+        self.assertEqual(self.text('tip'), OUT_OF_RANGE)
+        tip, grams = self.rect('tip'), self.rect('txtgram')
+        x, y = (grams['left'] + grams['right']) / 2, (grams['top'] + grams['bottom']) / 2
+        self.assertTrue(tip['left'] < x < tip['right'] and tip['top'] < y < tip['bottom'], 'the tip covers Grams')
+        self.browser.click_at(x, y)
+        self.assertEqual(self.active_name(), 'txtgram')
+        self.assertEqual(self.text('tip'), '')
+        self.browser.send_keys('5')
+        self.assertEqual([self.box_texts()[name] for name in ['txtkilogr', 'txtgram']], ['1E+306', '5'])
+
+    def test_the_tip_is_drawn_before_the_sound_is_set_up(self):
+        # Setting up the sound takes some browsers up to seconds the first time: that waits until
+        # a frame has been drawn with the tip in it.
+        self.browser.run("""
+          window.soundSetUps = [];
+          const tip = document.getElementById('tip');
+          let frames = 0;
+          document.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return;
+            frames = 0;
+            requestAnimationFrame(() => { frames += 1; });
+          }, true);
+          const AudioContextKind = window.AudioContext;
+          window.AudioContext = function (...options) {
+            window.soundSetUps.push([tip.textContent, frames]);
+            return new AudioContextKind(...options);
+          };""")
+        self.type_into('TxtKel', 'abc' + Keys.ENTER)
+        self.browser.wait_for('return window.soundSetUps.length > 0', what='the sound')
+        self.assertEqual(self.browser.run('return window.soundSetUps'), [[NOT_A_NUMBER, 1]])
+
+    def test_exit_in_a_tab_says_the_program_has_ended_and_starts_it_again(self):
+        # From another page first, as a tab that the user has used: Firefox lets a page close a tab
+        # that has only one entry in its history, as the HTML standard allows.
+        self.browser.open('about:blank')
+        self.open_page()
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.click('exit')
+        self.assertFalse(self.is_shown('Form1'))
+        self.assertTrue(self.is_shown('ended'))
+        self.assertIn('Zolvani has ended.', self.text('ended'))
+        self.assertEqual(self.active_name(), 'restart')
+
+        self.click('restart')
+        self.assertTrue(self.is_shown('Form1'))
+        self.assertFalse(self.is_shown('ended'))
+        self.assertEqual(self.active_name(), 'TxtCels')
+        self.assertEqual(self.box_texts(), {name: '' for name in BOXES})
+        self.type_into('TxtCels', '100' + Keys.ENTER)
+        self.assertEqual(self.box_texts()['TxtFahr'], self.local('212'))
+
+
+class PageSafety(PageTest):
+    """The Content-Security-Policy refuses what is not the page's own, and the browser reports it;
+    nothing is stored but the service worker's cache."""
+
+    def test_the_content_security_policy_refuses_an_inline_script_and_reports_it(self):
+        self.browser.run(
+            "const script = document.createElement('script'); script.textContent = 'window.ran = 1';"
+            ' document.head.append(script);')
+        self.browser.wait_for('return window.zolvaniTestViolations.length > 0', what='the violation')
+        self.assertIsNone(self.browser.run('return window.ran'))
+        self.assertEqual(set(self.browser.run('return window.zolvaniTestViolations')), {'script-src-elem inline'})
+        # The report that every other test counts on to hear of a violation in any engine.
+        reports = []
+        deadline = time.monotonic() + 10
+        while not reports and time.monotonic() < deadline:
+            time.sleep(0.05)
+            reports = self.server.take_csp_reports()
+        self.assertEqual([(report['violated-directive'], report['blocked-uri']) for report in reports],
+                         [('script-src-elem', 'inline')])
+        self.browser.run('window.zolvaniTestViolations = []')
+        self.browser.errors()  # the refusal's own messages on the console
 
     def test_nothing_is_stored_but_the_service_workers_cache(self):
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.type_into('txtkilogr', '2' + Keys.ENTER)
-        self.assertEqual(self.driver.execute_script(
+        self.assertEqual(self.browser.run(
             'return [document.cookie, localStorage.length, sessionStorage.length]'), ['', 0, 0])
-        self.driver.set_script_timeout(10)
-        databases, caches = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'Promise.all([indexedDB.databases(), caches.keys()]).then(done);')
+        databases, caches = self.browser.run('return Promise.all([indexedDB.databases(), caches.keys()])')
         self.assertEqual(databases, [])
         for name in caches:
             self.assertTrue(name.startswith('zolvani ' + self.server.url), name)
 
-    def test_the_content_security_policy_refuses_an_inline_script(self):
-        self.driver.execute_script(
-            "const script = document.createElement('script'); script.textContent = 'window.ran = 1';"
-            ' document.head.append(script);')
-        self.browser.wait_for('return window.zolvaniTestViolations.length > 0', what='the violation report')
-        self.assertIsNone(self.driver.execute_script('return window.ran'))
-        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), ['script-src-elem inline'])
-        self.driver.execute_script('window.zolvaniTestViolations = []')
-        self.browser.browser_errors()  # the refusal's own report on the console
+
+Screen = collections.namedtuple('Screen', 'name width height scale phone reflowed')
+
+# Phones, with touch, and a desktop screen with a 1280 x 720 pixel page zoomed in: zoom at Z % is a
+# viewport of 100 / Z of the pixels at a device scale of Z / 100. Below the window's width of 618
+# CSS pixels the page reflows.
+SCREENS = [
+    Screen('Phone360', 360, 740, 2, True, True),
+    Screen('Phone320', 320, 640, 2, True, True),
+    Screen('Zoom200', 640, 360, 2, False, False),
+    Screen('Zoom400', 320, 180, 4, False, True),
+]
+
+# The smallest text, and the height of what takes a touch, in CSS pixels: on the listed layout as
+# listed, and on the reflowed one as a phone shows text without magnifying the page when a box
+# takes the focus, and as tall as a fingertip.
+LISTED_SMALLEST_TEXT = 13
+REFLOWED_SMALLEST_TEXT = 16
+REFLOWED_TOUCH_HEIGHT = 44
+# The longest text the core writes.
+LONGEST_NUMBER = '-1.79769313486232E+308'
+# One example in each frame.
+FRAME_EXAMPLES = ['Cels36_6', 'Meters1_5', 'Pounds1', 'Liter2_5']
+
+# Every text of the window and every box and button: size of its letters and its height.
+READ_TEXTS = """
+return Array.from(document.querySelectorAll('.window .label, .window .caption, .window .box, .window .button'),
+  (element) => ({name: element.id || element.textContent, touched: element.matches('.box, .button'),
+                 size: parseFloat(getComputedStyle(element).fontSize),
+                 height: element.getBoundingClientRect().height}));
+"""
+
+# The part of the page that the screen shows, in the window's coordinates, and how wide the page is.
+READ_VIEW = """
+const view = window.visualViewport, root = document.documentElement;
+return {top: view.offsetTop, bottom: view.offsetTop + view.height, left: 0, right: root.clientWidth,
+        pageWidth: root.scrollWidth};
+"""
+
+# The elements around the tip that cut off what reaches past their edges, where the tip does.
+TIP_CUT_OFF_BY = """
+const tip = document.getElementById('tip'), place = tip.getBoundingClientRect(), cutting = [];
+for (let element = tip.parentElement; element; element = element.parentElement) {
+  const style = getComputedStyle(element), edges = element.getBoundingClientRect();
+  if ((style.overflowX !== 'visible' || style.overflowY !== 'visible')
+      && (place.left < edges.left || place.right > edges.right || place.top < edges.top || place.bottom > edges.bottom)) {
+    cutting.push(element.id || element.tagName);
+  }
+}
+if (tip.scrollWidth > tip.clientWidth || tip.scrollHeight > tip.clientHeight) cutting.push('tip');
+return cutting;
+"""
+
+
+class ScreenCases:
+    """The cases of a screen narrower than the window or zoomed in, for each screen of `screens`,
+    which `open_on` opens the page on: the page converts, reflows below the window's width with
+    text and touch targets large enough and boxes wide enough for any number, never scrolls
+    sideways, shows the tip whole and keeps the box with the focus in view."""
+
+    screens = []
+
+    def open_on(self, screen):
+        raise NotImplementedError
+
+    def setUp(self):
+        pass  # each case opens the page on its screen
+
+    def view(self):
+        return self.browser.run(READ_VIEW)
+
+    def assertInView(self, name):
+        # As the user sees it, once a frame has been drawn: WebKit scrolls to what has taken the
+        # focus as it draws the next frame.
+        self.browser.run('return new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))')
+        place, view = self.rect(name), self.view()
+        self.assertTrue(view['left'] <= place['left'] and place['right'] <= view['right'] + 0.5
+                        and view['top'] <= place['top'] and place['bottom'] <= view['bottom'] + 0.5,
+                        '%s at %s, outside the part shown %s' % (name, place, view))
+
+    def test_each_frame_converts(self):
+        for screen in self.screens:
+            self.open_on(screen)
+            for example in [example for example in EXAMPLES if example.name in FRAME_EXAMPLES]:
+                with self.subTest(screen.name, example=example.name):
+                    self.type_into(example.box, example.typed + Keys.ENTER)
+                    shown = self.box_texts()
+                    self.assertEqual({name: shown[name] for name in example.shown}, example.shown)
+
+    def test_the_window_reflows_in_reading_order_with_its_listed_colours(self):
+        frames = ['Frame1', 'Frame2', 'Frame3', 'Frame4']
+        read = "return getComputedStyle(document.getElementById(arguments[0])).backgroundColor"
+        for screen in [screen for screen in self.screens if screen.reflowed]:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                view, window = self.view(), self.rect('Form1')
+                self.assertEqual([window['left'], window['width']], [0, view['right']])
+                stack = [self.rect(name) for name in ['Label1'] + frames + ['exit']]
+                for upper, lower in zip(stack, stack[1:]):
+                    self.assertLessEqual(upper['bottom'], lower['top'])
+                for frame in frames:
+                    self.assertEqual(self.rect(frame)['width'], window['width'])
+                for earlier, later in zip(BOXES, BOXES[1:]):
+                    self.assertLess(self.rect(earlier)['bottom'], self.rect(later)['top'])
+                for control in LAYOUT:
+                    self.assertEqual(self.browser.run(read, control.name), rgb(control.background))
+                # Each unit label beside its box, or above it where both do not fit on one row.
+                for box in BOXES:
+                    label = [c.name for c in LAYOUT if CAPTIONS.get(c.name) == UNIT_LABELS[box]][0]
+                    label_place, box_place = self.rect(label), self.rect(box)
+                    beside = (label_place['right'] <= box_place['left']
+                              and box_place['top'] <= label_place['top'] < label_place['bottom'] <= box_place['bottom'])
+                    self.assertTrue(beside or label_place['bottom'] <= box_place['top'], label)
+                    self.assertTrue(beside or not screen.phone, '%s on the row of its box on a phone' % label)
+
+    def test_nothing_is_scaled_down_and_what_takes_a_touch_is_large_enough(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                smallest = REFLOWED_SMALLEST_TEXT if screen.reflowed else LISTED_SMALLEST_TEXT
+                for text in self.browser.run(READ_TEXTS):
+                    self.assertGreaterEqual(text['size'], smallest, text['name'])
+                    if screen.reflowed and text['touched']:
+                        self.assertGreaterEqual(text['height'], REFLOWED_TOUCH_HEIGHT, text['name'])
+
+    def test_every_box_shows_the_longest_number_whole_and_the_page_never_scrolls_sideways(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                self.set_box_texts({name: LONGEST_NUMBER for name in BOXES})
+                if screen.reflowed:
+                    self.assertEqual(self.overflowing(BOXES), {})
+                self.type_into('txtmillit', Keys.END + 'x' + Keys.ENTER)
+                view = self.view()
+                self.assertLessEqual(view['pageWidth'], view['right'])
+
+    def test_the_tip_shows_whole_under_its_box(self):
+        for screen in self.screens:
+            self.open_on(screen)
+            for name in BOXES:
+                with self.subTest(screen.name, box=name):
+                    self.set_box_texts({name: ''})
+                    self.type_into(name, '1E+999' + Keys.ENTER)
+                    self.assertEqual(self.text('tip'), OUT_OF_RANGE)
+                    self.assertAlmostEqual(self.rect('tip')['top'], self.rect(name)['bottom'], delta=0.5)
+                    self.assertEqual(self.browser.run(TIP_CUT_OFF_BY), [])
+                    self.assertInView('tip')
+                    self.assertInView(name)
+
+    def test_the_box_with_the_focus_stays_in_view(self):
+        for screen in self.screens:
+            with self.subTest(screen.name):
+                self.open_on(screen)
+                for name in FOCUS_ORDER[1:]:
+                    self.browser.send_keys(Keys.TAB)
+                    self.assertEqual(self.active_name(), name)
+                    self.assertInView(name)
+                if screen.phone:  # emulated in Chromium alone
+                    self.assert_in_view_over_the_keyboard(screen)
+
+
+class SmallScreens(ScreenCases, ChromiumPageTest):
+    """Phones and a zoomed-in desktop, emulated in Chromium."""
+
+    screens = SCREENS
+
+    def tearDown(self):
+        try:
+            super().tearDown()
+        finally:
+            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
+            self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    def open_on(self, screen, height=None):
+        self.browser.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': screen.width, 'height': height or screen.height,
+                          'deviceScaleFactor': screen.scale, 'mobile': screen.phone})
+        self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': screen.phone})
+        self.open_page()
+
+    def assert_in_view_over_the_keyboard(self, screen):
+        # The keyboard comes up under the last box, which has just taken the focus, and takes 300
+        # pixels of the screen.
+        self.browser.send_keys(Keys.TAB, shift=True)
+        self.assertEqual(self.active_name(), 'txtmillit')
+        self.browser.cdp(
+            'Emulation.setDeviceMetricsOverride',
+            {'width': screen.width, 'height': screen.height - 300, 'deviceScaleFactor': screen.scale,
+             'mobile': True})
+        self.browser.wait_for('return visualViewport.height === %d' % (screen.height - 300), what='the keyboard')
+        self.assertInView('txtmillit')
+
+
+class NarrowPage(ScreenCases, PageTest):
+    """A browser window 375 CSS pixels wide, as an iPhone's screen: the same cases, and every example
+    with its numbers shown whole."""
+
+    width, height = 375, 667
+    screens = [Screen('Window375', 375, 667, 1, False, True)]
+
+    def open_on(self, screen):
+        self.open_page()
+
+    def test_every_example_converts_and_its_numbers_show_whole(self):
+        self.open_page()
+        for example in EXAMPLES:
+            with self.subTest(example.name):
+                self.set_box_texts({name: '' for name in example.shown})
+                self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
+                self.assertEqual({name: self.box_texts()[name] for name in example.shown},
+                                 {name: self.local(text) for name, text in example.shown.items()})
+                self.assertEqual(self.overflowing(example.shown), {})
 
 
 # The files the service worker keeps, each with the address it has in the cache.
 READ_CACHES = """
-const done = arguments[arguments.length - 1];
-navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
+return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names) => {
   const cached = {};
   for (const name of names) {
     const cache = await caches.open(name);
     cached[name] = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
   }
-  done(cached);
+  return cached;
 });
 """
+
+# The service worker's address: the referrer of the requests that it makes.
+SERVICE_WORKER = '/service-worker.js'
 
 
 class OfflinePage(PageTest):
@@ -548,10 +969,11 @@ class OfflinePage(PageTest):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix='zolvani-site-'))
         shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
         self.server = StaticServer(self.folder)
-        self.browser = Chromium(self.language)
-        self.driver = self.browser.driver
-        self.driver.set_script_timeout(20)
-        self.browser.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': RECORD_VIOLATIONS})
+        try:
+            self.browser = self.start_browser()
+        except BaseException:
+            self.server.stop()
+            raise
         self.open_page()
 
     def tearDown(self):
@@ -563,29 +985,53 @@ class OfflinePage(PageTest):
             shutil.rmtree(self.folder, ignore_errors=True)
 
     def cached(self):
-        return self.driver.execute_async_script(READ_CACHES)
+        return self.browser.run(READ_CACHES)
+
+    def kept(self):
+        """The files that the service worker keeps: all but itself."""
+        return sorted(path.name for path in self.folder.iterdir() if path.name != SERVICE_WORKER[1:])
+
+    def test_a_first_visit_fetches_each_file_once(self):
+        self.assertEqual(list(self.cached().values()), [self.kept()])
+        requests = self.server.requests()
+        self.assertEqual([request for request in requests if request.status != 200], [])
+        self.assertEqual({request.file for request in requests}, {path.name for path in self.folder.iterdir()})
+        # By the page or by its service worker, which keeps what the page has loaded: each file once.
+        # A private window's service worker shares no cache with the page and fetches what it keeps
+        # again, once: WebKit's automation sessions are private.
+        groups = {'page and service worker': requests}
+        if self.browser.private:
+            groups = {'page': [request for request in requests if request.referrer != SERVICE_WORKER],
+                      'service worker': [request for request in requests if request.referrer == SERVICE_WORKER]}
+        for who, asked in groups.items():
+            with self.subTest(who):
+                fetched = collections.Counter(request.file for request in asked)
+                self.assertEqual({file: [request.referrer for request in asked if request.file == file]
+                                  for file, count in fetched.items() if count > 1}, {})
 
     def test_after_the_first_visit_the_page_starts_and_converts_with_no_network(self):
-        kept = sorted(path.name for path in self.folder.iterdir() if path.name != 'service-worker.js')
-        cached = self.cached()
-        self.assertEqual(list(cached.values()), [kept])
+        self.assertEqual(list(self.cached().values()), [self.kept()])
 
         self.server.stop()
-        self.driver.refresh()
+        self.browser.reload()
         self.browser.wait_until_ready()
-        self.assertTrue(self.driver.execute_script('return navigator.serviceWorker.controller !== null'))
+        self.assertTrue(self.browser.run('return navigator.serviceWorker.controller !== null'))
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
     def test_a_new_release_replaces_the_old_cache(self):
         (first,) = self.cached()
-        (self.folder / 'zolvani.css').write_text((self.folder / 'zolvani.css').read_text() + '/* next */\n')
+        css = self.folder / 'zolvani.css'
+        old_digest = hashlib.sha256(css.read_bytes()).hexdigest()
+        css.write_text(css.read_text() + '/* next */\n')
         worker = self.folder / 'service-worker.js'
         text = worker.read_text()
         self.assertEqual(text.count('@CACHE_VERSION@'), 0)
+        self.assertEqual(text.count(old_digest), 1)
+        text = text.replace(old_digest, hashlib.sha256(css.read_bytes()).hexdigest())
         worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
 
-        self.driver.refresh()
+        self.browser.reload()
         self.browser.wait_until_ready()
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
@@ -594,9 +1040,8 @@ class OfflinePage(PageTest):
                 break
             time.sleep(0.1)
         self.assertEqual(list(cached), [first + ' next'])
-        css = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text()).then(done);',
+        css = self.browser.run(
+            'return caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text());',
             first + ' next')
         self.assertTrue(css.endswith('/* next */\n'))
 
@@ -616,7 +1061,7 @@ FILLED_BOXES_CONTRAST = {
 
 RUN_AXE = """
 const done = arguments[arguments.length - 1];
-axe.run(document).then((results) => done(results.violations.map((violation) => ({
+axe.run(document, arguments[0]).then((results) => done(results.violations.map((violation) => ({
   rule: violation.id,
   nodes: violation.nodes.map((node) => ({
     target: node.target.join(' '),
@@ -644,37 +1089,40 @@ class PageWithoutItsModule(PageTest):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def open_page(self):
-        self.driver.get(self.server.url)
+        self.browser.open(self.server.url)
 
     def tearDown(self):
         # The missing file is a console error of its own; a policy violation would still be a fault.
-        self.assertEqual(self.driver.execute_script('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.browser.run('return window.zolvaniTestViolations'), [])
+        self.assertEqual(self.server.take_csp_reports(), [])
+        self.browser.errors()
 
     def test_the_page_says_that_it_cannot_convert(self):
         self.browser.wait_for("return !document.getElementById('unavailable').hidden", what='the notice')
-        self.assertIn('cannot convert in this browser', self.element('unavailable').text)
-        self.assertEqual(self.element('unavailable').get_attribute('role'), 'alert')
+        self.assertIn('cannot convert in this browser', self.text('unavailable'))
+        self.assertEqual(self.browser.run("return document.getElementById('unavailable').getAttribute('role')"),
+                         'alert')
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts(), dict({name: '' for name in BOXES}, TxtCels='100'))
 
 
-class AxeCore(PageTest):
+class AxeCore(ChromiumPageTest):
     """axe-core over the page, fresh and with every box holding a number, finds nothing but the
     colour contrast that the listed colours give."""
 
-    def run_axe(self):
-        path = os.environ.get('ZOLVANI_AXE_CORE', '')
+    def run_axe(self, options):
+        path = os.path.join(os.environ.get('ZOLVANI_NODE_MODULES', ''), 'axe-core', 'axe.min.js')
         self.assertTrue(os.path.isfile(path), 'axe-core is missing at "%s" (scripts/test installs it with npm)'
                         % path)
         self.driver.execute_script(pathlib.Path(path).read_text())
         self.driver.set_script_timeout(60)
-        return self.driver.execute_async_script(RUN_AXE)
+        return self.driver.execute_async_script(RUN_AXE, options)
 
-    def contrast_findings(self):
+    def contrast_findings(self, options=None):
         """The contrast ratio of each element that the colour-contrast rule finds; no other rule may
-        find anything."""
+        find anything. `options`: axe-core's, such as rules to run beyond its default ones."""
         contrast = {}
-        for violation in self.run_axe():
+        for violation in self.run_axe(options or {}):
             self.assertEqual(violation['rule'], 'color-contrast', violation)
             for node in violation['nodes']:
                 contrast[node['target']] = node['ratio']
@@ -692,6 +1140,17 @@ class AxeCore(PageTest):
         self.type_into('TxtCels', 'abc' + Keys.ENTER)
         self.assertEqual(self.contrast_findings(), LISTED_COLOURS_CONTRAST)
 
+    def test_a_phone_screen_with_the_rule_for_touch_targets(self):
+        # The rule, off by default, is the one that Lighthouse's audit for phones runs.
+        self.browser.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        try:
+            self.open_page()
+            self.assertEqual(self.contrast_findings({'rules': {'target-size': {'enabled': True}}}),
+                             LISTED_COLOURS_CONTRAST)
+        finally:
+            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
+
     def test_the_notice_that_the_program_has_ended(self):
         self.driver.get('about:blank')
         self.open_page()
@@ -699,6 +1158,23 @@ class AxeCore(PageTest):
         self.assertEqual(self.contrast_findings(), {})
 
 
+def classes_for(engine):
+    """The test classes that run in `engine`: the shared ones, and in Chromium its own too."""
+    return [name for name, value in globals().items()
+            if isinstance(value, type) and issubclass(value, PageTest) and value not in (PageTest, ChromiumPageTest)
+            and (engine == 'chromium' or not issubclass(value, ChromiumPageTest))]
+
+
+def main():
+    global SITE, ENGINE
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--engine', choices=sorted(BROWSERS), default='chromium')
+    parser.add_argument('site', type=pathlib.Path)
+    parser.add_argument('classes', nargs='*')
+    arguments = parser.parse_args()
+    SITE, ENGINE = arguments.site.resolve(), arguments.engine
+    unittest.main(argv=[sys.argv[0], '-v'] + (arguments.classes or classes_for(ENGINE)))
+
+
 if __name__ == '__main__':
-    SITE = pathlib.Path(sys.argv[1]).resolve()
-    unittest.main(argv=[sys.argv[0], '-v'] + sys.argv[2:])
+    main()

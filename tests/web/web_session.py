@@ -1,21 +1,48 @@
-"""The page's folder served on 127.0.0.1, and headless Chromium driving it through chromium-driver.
+"""The page's folder served on 127.0.0.1, and the three browser engines that the page's tests drive.
 
-Shared by the page's tests (tests/web/page_test.py) and its benchmark (bench/web/run-web-bench).
-Needs Debian's chromium, chromium-driver and python3-selenium, run with Debian's own python3.
+- Chromium: headless, through chromium-driver (Debian's chromium, chromium-driver).
+- WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver (Debian's webkit2gtk-driver), on a
+  virtual display of its own (Xvfb), since it has no headless mode.
+- Gecko: headless Firefox ESR (Debian's firefox-esr), through puppeteer-core over WebDriver BiDi,
+  in Node (gecko_bridge.js): Debian has no geckodriver.
+
+Each offers what the page's tests do in any engine (class Browser); Chromium also gives its
+selenium driver and the DevTools protocol. Shared by the page's tests (tests/web/page_test.py),
+its benchmark (bench/web/run-web-bench) and scripts/screenshot-page. Run with Debian's own python3,
+which has python3-selenium.
 """
 
+import collections
 import functools
+import http
 import http.server
+import json
+import os
+import pathlib
+import queue
+import re
 import shutil
+import socket
+import subprocess
+import sys
 import tempfile
 import threading
 import time
+import urllib.parse
+import warnings
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
+WEBKITDRIVER = '/usr/bin/WebKitWebDriver'
+FIREFOX = '/usr/bin/firefox-esr'
 
 # Headless, and quiet on the network: without the background services' flags Chromium keeps
 # trying to reach its own servers, which a machine without a network refuses.
@@ -31,40 +58,247 @@ CHROMIUM_FLAGS = [
 ]
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+Request = collections.namedtuple('Request', 'method path file referrer status')
+Request.__doc__ = """One request that the server answered: `file` is the folder's file that it served (None where
+it served none), `referrer` the path of the address that asked for it (None where the browser named
+none): the page for the page's own requests, `/service-worker.js` for its service worker's."""
+
+# Where browsers report what breaks the page's Content-Security-Policy; no file of the page has this name.
+CSP_REPORTS = '/.csp-reports'
+
+_POLICY = re.compile(rb'<meta http-equiv="Content-Security-Policy" content="([^"]*)"')
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
     # Connections kept open between requests, as any web server keeps them.
     protocol_version = 'HTTP/1.1'
 
     def log_message(self, format, *args):
         pass
 
+    def served_file(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / 'index.html'
+        return path if path.is_file() else None
+
+    def log_request(self, code='-', size='-'):
+        file = self.served_file() if self.command in ('GET', 'HEAD') and code == 200 else None
+        referrer = self.headers.get('Referer')
+        self.server.log(Request(self.command, urllib.parse.urlsplit(self.path).path,
+                                file and file.relative_to(self.directory).as_posix(),
+                                referrer and urllib.parse.urlsplit(referrer).path, int(code)))
+
+    def end_headers(self):
+        # A page's own policy again, reported to the server rather than enforced: every engine
+        # reports a violation, also one that prints nothing on its console.
+        if self.command == 'GET' and self.path.split('?')[0].endswith(('/', '.html')):
+            file = self.served_file()
+            policy = file and _POLICY.search(file.read_bytes())
+            if policy:
+                self.send_header('Content-Security-Policy-Report-Only',
+                                 policy.group(1).decode() + '; report-uri ' + CSP_REPORTS)
+        super().end_headers()
+
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get('Content-Length', 0)))
+        if self.path != CSP_REPORTS:
+            self.send_error(http.HTTPStatus.NOT_FOUND)
+            return
+        self.server.report(json.loads(body))
+        self.send_response(http.HTTPStatus.NO_CONTENT)
+        self.end_headers()
+
+
+class _Server(http.server.ThreadingHTTPServer):
+    """Remembers its open connections, so that it can close them when it stops; waits for their
+    threads when it closes (which, as daemons, keep no test from ending where it was not stopped)."""
+
+    daemon_threads = True
+    block_on_close = True
+
+    def __init__(self, address, handler):
+        self._lock = threading.Lock()
+        self._connections = set()
+        self._requests = []
+        self._reports = []
+        super().__init__(address, handler)
+
+    def process_request(self, request, client_address):
+        with self._lock:
+            self._connections.add(request)
+        super().process_request(request, client_address)
+
+    def shutdown_request(self, request):
+        with self._lock:
+            self._connections.discard(request)
+        super().shutdown_request(request)
+
+    def close_connections(self):
+        with self._lock:
+            for connection in self._connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+    def handle_error(self, request, client_address):
+        # A browser that drops a connection, or one closed by stop(), is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+    def log(self, request):
+        with self._lock:
+            self._requests.append(request)
+
+    def report(self, report):
+        with self._lock:
+            self._reports.append(report)
+
+    def requests(self):
+        with self._lock:
+            return list(self._requests)
+
+    def take_reports(self):
+        with self._lock:
+            reports, self._reports = self._reports, []
+            return reports
+
 
 class StaticServer:
-    """A folder served over HTTP on 127.0.0.1, on a free port that the system picks."""
+    """A folder served over HTTP on 127.0.0.1, on a free port that the system picks.
+
+    It logs every request it answers, and sends each page's own Content-Security-Policy again as a
+    report-only policy whose reports come back to it.
+    """
 
     def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=str(folder))
-        self._server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self._server.daemon_threads = True
+        handler = functools.partial(_Handler, directory=str(folder))
+        self._server = _Server(('127.0.0.1', 0), handler)
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
         self.url = 'http://127.0.0.1:%d/' % self._server.server_address[1]
 
+    def requests(self):
+        """Every request answered so far, in order (`Request`)."""
+        return self._server.requests()
+
+    def take_csp_reports(self):
+        """The policy violations reported since the last call: each report's "csp-report" object."""
+        return [report.get('csp-report', report) for report in self._server.take_reports()]
+
     def stop(self):
-        """Closes the port: from here on the page's address is as good as offline."""
+        """Closes the port and every connection open on it: from here on the page's address is as
+        good as offline, also for a browser that keeps a connection open."""
         if self._thread is not None:
             self._server.shutdown()
+            self._server.close_connections()
             self._server.server_close()
             self._thread.join()
             self._thread = None
 
 
-class Chromium:
-    """A headless Chromium with a profile of its own, removed when it quits.
+class Browser:
+    """A browser with one page open, as the page's tests drive it in every engine: scripts run in
+    the page, and real clicks and key presses.
 
-    language: the page's language (navigator.language), e.g. 'de-DE'.
-    width, height: the window's size in CSS pixels.
+    language: the page's language (navigator.language), e.g. 'de-DE', from which it takes its
+    decimal separator. width, height: the size of its window in CSS pixels, all of which WebKit
+    and Firefox give the page (headless Chromium keeps some of the height for itself).
     """
+
+    engine = None
+    # Whether its sessions are private windows, whose service workers share no cache with the page.
+    private = False
+
+    def open(self, url):
+        """Goes to `url` and waits for its load event."""
+        raise NotImplementedError
+
+    def reload(self):
+        raise NotImplementedError
+
+    def url(self):
+        raise NotImplementedError
+
+    def run(self, script, *args):
+        """Runs `script`, a function's body (`return ...`, `arguments[0]`), in the page; gives what it
+        returns as JSON gives it, and what a returned promise resolves to."""
+        raise NotImplementedError
+
+    def run_on_every_page(self, source):
+        """Runs `source` in every page that opens from now on, before the page's own scripts."""
+        raise NotImplementedError
+
+    def click_at(self, x, y):
+        """A click of the mouse's left button at (x, y), CSS pixels from the viewport's top left."""
+        raise NotImplementedError
+
+    def send_keys(self, keys, shift=False):
+        """Presses `keys` in order, into whatever has the focus: text, with selenium's `Keys` for
+        named keys (Keys.ENTER, Keys.TAB, ...); with Shift held down throughout where asked."""
+        raise NotImplementedError
+
+    def errors(self):
+        """The console's errors and the page's uncaught exceptions since the last call."""
+        raise NotImplementedError
+
+    def quit(self):
+        raise NotImplementedError
+
+    def wait_for(self, script, timeout=10.0, what='the page'):
+        """Runs `script` until it gives a true value; gives that value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.run(script)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError('%s: still false after %.0f s: %s' % (what, timeout, script))
+            time.sleep(0.02)
+
+    def wait_until_ready(self, timeout=10.0):
+        """Waits until the page's module has loaded, so that Enter converts."""
+        self.wait_for("return performance.getEntriesByName('zolvani-ready').length > 0", timeout,
+                      'the module')
+
+
+class _SeleniumBrowser(Browser):
+    """An engine driven through its WebDriver server with selenium (self.driver)."""
+
+    driver = None
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def url(self):
+        return self.driver.current_url
+
+    def run(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        actions.perform()
+
+    def send_keys(self, keys, shift=False):
+        actions = ActionChains(self.driver)
+        if shift:
+            actions.key_down(Keys.SHIFT)
+        actions.send_keys(keys)
+        if shift:
+            actions.key_up(Keys.SHIFT)
+        actions.perform()
+
+
+class Chromium(_SeleniumBrowser):
+    """A headless Chromium with a profile of its own, removed when it quits."""
+
+    engine = 'chromium'
 
     def __init__(self, language='en-US', width=800, height=600, extra_flags=()):
         self._profile = tempfile.mkdtemp(prefix='zolvani-chromium-')
@@ -85,22 +319,241 @@ class Chromium:
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
-    def wait_for(self, script, timeout=10.0, what='the page'):
-        """Runs `script` (a JavaScript expression's body, `return ...`) until it gives a true value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.driver.execute_script(script)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError('%s: still false after %.0f s: %s' % (what, timeout, script))
-            time.sleep(0.02)
+    def run_on_every_page(self, source):
+        self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': source})
 
-    def wait_until_ready(self, timeout=10.0):
-        """Waits until the page's module has loaded, so that Enter converts."""
-        self.wait_for("return performance.getEntriesByName('zolvani-ready').length > 0", timeout,
-                      'the module')
-
-    def browser_errors(self):
-        """The console's errors since the last call (warnings and messages left out)."""
+    def errors(self):
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+
+
+# WebKit prints no console message for an automation session, and this driver can neither run a
+# script before the page's own nor pass on log entries. So the page records its own errors, from
+# the moment it is open: uncaught exceptions, refused promises, console.error.
+RECORD_ERRORS = """
+if (!window.zolvaniErrors) {
+  window.zolvaniErrors = [];
+  window.addEventListener('error', (event) => window.zolvaniErrors.push(String(event.message)));
+  window.addEventListener('unhandledrejection', (event) => window.zolvaniErrors.push(String(event.reason)));
+  const consoleError = console.error;
+  console.error = (...parts) => { window.zolvaniErrors.push(parts.join(' ')); consoleError.apply(console, parts); };
+}
+"""
+
+
+def _posix_locale(language):
+    """The locale whose language WebKit reports as `language`: 'de-DE' is de_DE.UTF-8, 'C' is C.UTF-8."""
+    return language.replace('-', '_') + '.UTF-8'
+
+
+class _VirtualDisplay:
+    """Xvfb on a display number that it picks itself (-displayfd): free of races with other
+    displays on the machine."""
+
+    def __init__(self, width=1280, height=1024):
+        reading, writing = os.pipe()
+        self._process = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(writing), '-screen', '0', '%dx%dx24' % (width, height), '-nolisten', 'tcp'],
+            pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writing)
+        with os.fdopen(reading) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self._process.kill()
+            raise RuntimeError('Xvfb did not start')
+        self.name = ':' + number
+
+    def stop(self):
+        self._process.terminate()
+        self._process.wait()
+
+
+class WebKit(_SeleniumBrowser):
+    """WebKitGTK's MiniBrowser on a virtual display of its own, through WebKitWebDriver.
+
+    It takes the page's language from the locale that it starts in (LANG, LC_ALL), one of
+    locales-all's. Each session is private: no cache, storage or service worker outlives it.
+    """
+
+    engine = 'webkit'
+    private = True
+
+    def __init__(self, language='en-US', width=800, height=600):
+        self._display = _VirtualDisplay()
+        self._settings = tempfile.mkdtemp(prefix='zolvani-webkit-')
+        # MiniBrowser's toolbar would keep its window 447 pixels wide at least: its buttons and
+        # address field may shrink, so that the page can have a phone's width.
+        (pathlib.Path(self._settings) / 'gtk-3.0').mkdir()
+        (pathlib.Path(self._settings) / 'gtk-3.0' / 'gtk.css').write_text(
+            'button, entry { min-width: 0; padding-left: 0; padding-right: 0; }\n')
+        environment = {name: value for name, value in os.environ.items()
+                       if not name.startswith('LC_') and name not in ('LANG', 'LANGUAGE')}
+        locale = _posix_locale(language)
+        environment.update(DISPLAY=self._display.name, LANG=locale, LC_ALL=locale, XDG_CONFIG_HOME=self._settings)
+        self._service = WebKitService(WEBKITDRIVER, env=environment)
+        try:
+            self._service.start()
+            # Browser arguments replace the driver's own --automation: it is passed again with them.
+            options = WebKitOptions()
+            options.add_argument('--automation')
+            with warnings.catch_warnings():
+                # Selenium's own capabilities for WebKitGTK still name the platform the old way.
+                warnings.simplefilter('ignore', DeprecationWarning)
+                self.driver = webdriver.Remote(command_executor=self._service.service_url, options=options)
+            self.driver.set_window_size(width, height)
+            # The window's toolbar takes its share of the size asked for: the page gets the rest.
+            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+            self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+            if inner != [width, height]:
+                raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
+        except BaseException:
+            self._stop()
+            raise
+        self._every_page = [RECORD_ERRORS]
+
+    def _stop(self):
+        self._service.stop()
+        self._display.stop()
+        shutil.rmtree(self._settings, ignore_errors=True)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            self._stop()
+
+    def open(self, url):
+        super().open(url)
+        self._prepare_page()
+
+    def reload(self):
+        super().reload()
+        self._prepare_page()
+
+    def run_on_every_page(self, source):
+        self._every_page.append(source)
+        self.run(source)
+
+    def _prepare_page(self):
+        for source in self._every_page:
+            self.run(source)
+
+    def errors(self):
+        return self.run('const taken = window.zolvaniErrors || []; window.zolvaniErrors = [];'
+                        ' return taken;')
+
+
+# Selenium's named keys as the names that puppeteer knows them by.
+_KEY_NAMES = {Keys.ENTER: 'Enter', Keys.RETURN: 'Enter', Keys.TAB: 'Tab', Keys.ESCAPE: 'Escape',
+              Keys.BACKSPACE: 'Backspace', Keys.DELETE: 'Delete', Keys.HOME: 'Home', Keys.END: 'End',
+              Keys.ARROW_LEFT: 'ArrowLeft', Keys.ARROW_RIGHT: 'ArrowRight', Keys.ARROW_UP: 'ArrowUp',
+              Keys.ARROW_DOWN: 'ArrowDown', Keys.F6: 'F6'}
+
+
+def _strokes(keys):
+    """`keys` as runs of text and named keys: [['text', '100'], ['key', 'Enter']]."""
+    strokes = []
+    for key in keys:
+        if key in _KEY_NAMES:
+            strokes.append(['key', _KEY_NAMES[key]])
+        elif '\ue000' <= key <= '\uf8ff':
+            raise ValueError('no name for the key U+%04X' % ord(key))
+        elif strokes and strokes[-1][0] == 'text':
+            strokes[-1][1] += key
+        else:
+            strokes.append(['text', key])
+    return strokes
+
+
+class Gecko(Browser):
+    """Headless Firefox ESR, driven by puppeteer-core over WebDriver BiDi in gecko_bridge.js.
+
+    node_modules: the folder where npm installed puppeteer-core ($ZOLVANI_NODE_MODULES by default).
+    """
+
+    engine = 'gecko'
+
+    # Firefox takes 6 to 9 s to start on a two-core machine.
+    START_TIMEOUT = 60
+    TIMEOUT = 60
+
+    def __init__(self, language='en-US', width=800, height=600, node_modules=None):
+        node_modules = node_modules or os.environ.get('ZOLVANI_NODE_MODULES', '')
+        if not os.path.isdir(os.path.join(node_modules, 'puppeteer-core')):
+            raise RuntimeError('puppeteer-core is missing from "%s" (scripts/test installs it with npm)'
+                               % node_modules)
+        self._process = subprocess.Popen(
+            [shutil.which('node') or 'node', str(pathlib.Path(__file__).with_name('gecko_bridge.js')),
+             FIREFOX, language, str(width), str(height)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+            env=dict(os.environ, NODE_PATH=node_modules))
+        self._answers = queue.Queue()
+        threading.Thread(target=self._read_answers, daemon=True).start()
+        self._last = 0
+        started = self._answer(self.START_TIMEOUT)
+        if not started.get('ready'):
+            self._process.wait()
+            raise RuntimeError('Firefox did not start: %s' % started.get('error'))
+
+    def _read_answers(self):
+        for line in self._process.stdout:
+            self._answers.put(json.loads(line))
+        self._answers.put({'ready': False, 'error': 'the bridge to Firefox has ended'})
+
+    def _answer(self, timeout):
+        try:
+            return self._answers.get(timeout=timeout)
+        except queue.Empty:
+            raise TimeoutError('Firefox gave no answer in %d s' % timeout) from None
+
+    def _request(self, what, *args):
+        self._last += 1
+        self._process.stdin.write(json.dumps({'id': self._last, 'do': what, 'args': args}) + '\n')
+        self._process.stdin.flush()
+        answer = self._answer(self.TIMEOUT)
+        if answer.get('id') != self._last:
+            raise RuntimeError('Firefox: %s' % answer.get('error', answer))
+        if 'error' in answer:
+            raise RuntimeError('Firefox, %s: %s' % (what, answer['error']))
+        return answer['value']
+
+    def open(self, url):
+        self._request('open', url)
+
+    def reload(self):
+        self._request('reload')
+
+    def url(self):
+        return self._request('url')
+
+    def run(self, script, *args):
+        return self._request('run', script, args)
+
+    def run_on_every_page(self, source):
+        self._request('runOnEveryPage', source)
+
+    def click_at(self, x, y):
+        self._request('click', x, y)
+
+    def send_keys(self, keys, shift=False):
+        self._request('keys', _strokes(keys), shift)
+
+    def errors(self):
+        return self._request('errors')
+
+    def version(self):
+        return self._request('version')
+
+    def quit(self):
+        try:
+            self._request('quit')
+        finally:
+            self._process.stdin.close()
+            try:
+                self._process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+
+
+BROWSERS = {browser.engine: browser for browser in (Chromium, WebKit, Gecko)}

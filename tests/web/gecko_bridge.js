@@ -1,0 +1,99 @@
+// Firefox for the page's tests: headless Firefox ESR, driven by puppeteer-core over WebDriver BiDi,
+// on behalf of tests/web/web_session.py (class Gecko), which starts this script with Node and owns
+// every test. One request a line on stdin, one answer a line on stdout, both JSON:
+//   {"id": 1, "do": "open", "args": ["http://127.0.0.1:8000/"]}  ->  {"id": 1, "value": null}
+// or {"id": 1, "error": "..."}. The first line out, before any request, says that Firefox is up.
+//
+// Usage: node gecko_bridge.js FIREFOX LANGUAGE WIDTH HEIGHT; puppeteer-core is found through
+// NODE_PATH (the build tree's npm folder, where scripts/test installs it by its lockfile).
+'use strict';
+
+const readline = require('readline');
+const puppeteer = require('puppeteer-core');
+
+const [firefox, language, width, height] = process.argv.slice(2);
+
+function answer(message) {
+  process.stdout.write(JSON.stringify(message) + '\n');
+}
+
+async function main() {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefox,
+    headless: true,
+    // The page's language: navigator.language and so the decimal separator it converts with.
+    extraPrefsFirefox: { 'intl.accept_languages': language },
+  });
+  const page = (await browser.pages())[0] || (await browser.newPage());
+  await page.setViewport({ width: Number(width), height: Number(height) });
+
+  // The console's errors, and the page's uncaught exceptions, until the next request for them.
+  // Firefox passes on its policy refusals at this level too.
+  let errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => errors.push(String(error.message || error)));
+
+  const requests = {
+    open: (url) => page.goto(url, { waitUntil: 'load' }).then(() => null),
+    reload: () => page.reload({ waitUntil: 'load' }).then(() => null),
+    url: () => page.url(),
+    // A function's body, run in the page with `arguments`; a promise that it gives is awaited.
+    run: (body, args) => page.evaluate(new Function(body), ...args),
+    runOnEveryPage: (source) => page.evaluateOnNewDocument(source).then(() => null),
+    click: (x, y) => page.mouse.click(x, y).then(() => null),
+    // Text typed as key presses and named keys pressed, in order: [["text", "100"], ["key", "Enter"]],
+    // with Shift held down throughout where asked.
+    keys: async (strokes, shift) => {
+      if (shift) {
+        await page.keyboard.down('Shift');
+      }
+      for (const [kind, value] of strokes) {
+        await (kind === 'text' ? page.keyboard.type(value) : page.keyboard.press(value));
+      }
+      if (shift) {
+        await page.keyboard.up('Shift');
+      }
+      return null;
+    },
+    errors: () => {
+      const taken = errors;
+      errors = [];
+      return taken;
+    },
+    version: () => browser.version(),
+    quit: () => browser.close().then(() => null),
+  };
+
+  answer({ ready: true });
+  // One request at a time, in order: the test waits for each answer before it sends the next.
+  let queue = Promise.resolve();
+  const lines = readline.createInterface({ input: process.stdin });
+  lines.on('line', (line) => {
+    const request = JSON.parse(line);
+    queue = queue.then(async () => {
+      try {
+        const value = await requests[request.do](...request.args);
+        answer({ id: request.id, value: value === undefined ? null : value });
+      } catch (error) {
+        answer({ id: request.id, error: String(error && error.stack || error) });
+      }
+      if (request.do === 'quit') {
+        process.exit(0);
+      }
+    });
+  });
+  // The test has gone: so does Firefox.
+  lines.on('close', () => {
+    queue.then(() => browser.close()).finally(() => process.exit(0));
+  });
+}
+
+main().catch((error) => {
+  answer({ ready: false, error: String(error && error.stack || error) });
+  process.exit(1);
+});
