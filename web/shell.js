@@ -145,7 +145,9 @@ var zolvaniShell = (function () {
   // out of the page. The browser's own keys for its address bar (F6, Ctrl+L) still lead out.
   var focusStops = Array.prototype.slice.call(form.querySelectorAll('input, button'));
   form.addEventListener('keydown', function (event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) {
+    // WebKitGTK names Shift+Tab's key "Unidentified", though its code is Tab's.
+    var tab = event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+    if (!tab || event.altKey || event.ctrlKey || event.metaKey || event.isComposing) {
       return;
     }
     var from = focusStops.indexOf(document.activeElement);
@@ -154,7 +156,12 @@ var zolvaniShell = (function () {
     }
     event.preventDefault();
     var step = event.shiftKey ? focusStops.length - 1 : 1;
-    focusStops[(from + step) % focusStops.length].focus();
+    var to = focusStops[(from + step) % focusStops.length];
+    // The page shows the whole stop itself: WebKit scrolls one only partly into view as it takes
+    // the focus.
+    to.focus({preventScroll: true});
+    var place = to.getBoundingClientRect();
+    bringIntoView(place.top, place.bottom);
   });
 
   // Labels, frames and the window's ground take no focus, and a click on them leaves it where it is.
