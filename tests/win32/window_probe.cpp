@@ -3,6 +3,8 @@
 //                        is the static text just ahead of the box, from which screen readers name it;
 //   window_probe close   asks the window to close, as its close button does.
 // Exit status 0 on success, 1 when the window is not found.
+#include "probe_output.h"
+
 #include <windows.h>
 
 #include <string>
@@ -32,14 +34,6 @@ BOOL CALLBACK collectEdit(HWND child, LPARAM edits) {
         reinterpret_cast<std::vector<HWND>*>(edits)->push_back(child);
     }
     return TRUE;
-}
-
-void write(const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr, nullptr);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
 }
 
 }  // namespace

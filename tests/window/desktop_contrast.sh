@@ -90,15 +90,6 @@ expect_listed() {  # what
     pass "$1: every control shows its listed colours"
 }
 
-end_with_exit() {  # what
-    xdotool mousemove --window "$window" "${exit_button_centre[@]}" click 1
-    poll 15 program_has_ended || fail "$1: clicking Exit did not end the program"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "$1: the program ended with status $status"; }
-}
-
 # "." locale: contrast at start, then turned off and on again while the window is open.
 start_portal --contrast 1
 start_program en_US.UTF-8 100

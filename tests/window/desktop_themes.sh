@@ -62,13 +62,7 @@ check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edg
     expect_dark_text "$picture" "$theme" listed
     pass "$theme: every text is dark on its listed background"
 
-    xdotool mousemove --window "$window" "${exit_button_centre[@]}" click 1
-    poll 15 program_has_ended || fail "$theme: clicking Exit did not end the program"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "$theme: the program ended with status $status"; }
-    pass "$theme: Exit ends the program with status 0"
+    end_with_exit "$theme"
 }
 
 check_theme Adwaita:dark 128

@@ -90,3 +90,15 @@ expect_dark_text() {  # picture, what, listed | "WINDOW BOX BUTTON WINDOW-TEXT" 
         done
     done
 }
+
+# Clicks Exit ($exit_button_centre in $window) and sees the program ($program_pid) end with
+# status 0; $1 names the run in the messages.
+end_with_exit() {  # what
+    xdotool mousemove --window "$window" "${exit_button_centre[@]}" click 1
+    poll 15 program_has_ended || fail "$1: clicking Exit did not end the program"
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "$1: the program ended with status $status"; }
+    pass "$1: Exit ends the program with status 0"
+}

@@ -1,20 +1,14 @@
 // Reads a shortcut (.lnk) as the Start menu does, through the shell's IShellLink, and prints
 //   target<TAB>path, directory<TAB>working folder, icon<TAB>icon file,index, description<TAB>text.
 // Usage: shortcut_probe PATH.lnk. Exit status 0 on success, 1 when the shortcut cannot be read.
+#include "probe_output.h"
+
 #include <windows.h>
 #include <shlobj.h>
 
 #include <string>
 
 namespace {
-
-void write(const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr, nullptr);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
-}
 
 int describe(const wchar_t* path) {
     IShellLinkW* link = nullptr;
