@@ -7,7 +7,8 @@ ZOLVANI_BUILD=${ZOLVANI_BUILD:-$ZOLVANI_ROOT/build}
 # Usage: zolvani_install_missing LIST...   (names of package lists in scripts/, such as debian-packages-run)
 zolvani_install_missing() {
     local wanted missing=() pkg list
-    wanted=$(for list in "$@"; do grep -v '^\s*\(#\|$\)' "$ZOLVANI_ROOT/scripts/$list"; done)
+    # Lists may share a package; each is asked for and named once.
+    wanted=$(for list in "$@"; do grep -v '^\s*\(#\|$\)' "$ZOLVANI_ROOT/scripts/$list"; done | sort -u)
     for pkg in $wanted; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done
