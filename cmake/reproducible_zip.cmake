@@ -6,8 +6,9 @@
 # CMake's zip writer (libarchive) takes each entry's times and mode from the file and adds the
 # owner's uid and gid in an extra field; the DOS date of each entry is in local time. Debian's
 # strip-nondeterminism, which Debian runs over every zip it packages, then sets every time to
-# EPOCH, the uid and gid to 0 and the modes to 644 or 755, and sorts the entries. Its DOS dates
-# follow the zone of the process, so it runs with TZ=UTC.
+# EPOCH, the uid and gid to 0 and the modes to 644 or 755, and sorts the entries; it keeps CMake's
+# compressed data as it is, where a zip writer of our own would be one more thing to keep
+# reproducible. Its DOS dates follow the zone of the process, so it runs with TZ=UTC.
 foreach(variable ZIP FOLDER FILES EPOCH)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "reproducible_zip.cmake: ${variable} is not given")
