@@ -22,7 +22,6 @@ import re
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -30,7 +29,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_session import BROWSERS, Chromium, StaticServer  # noqa: E402
+from web_session import BROWSERS, Chromium, StaticServer, wait_until  # noqa: E402
 
 SITE = None
 ENGINE = 'chromium'
@@ -242,6 +241,28 @@ BAD_INPUTS = [
     BadInput('NumberBeyondRangeInFahrenheit', 'TxtFahr', '1E+999', OUT_OF_RANGE),
     BadInput('ProductBeyondRangeInKilograms', 'txtkilogr', '1E+306', OUT_OF_RANGE),
 ]
+
+
+def named(names):
+    """The examples of these names, in the table's order."""
+    return [example for example in EXAMPLES if example.name in names]
+
+
+# The example that a page converts where it need not convert every one: the separator in what is
+# typed and in every box that it writes.
+ONE_EXAMPLE = 'Cels36_6'
+# One example in each frame.
+FRAME_EXAMPLES = ['Cels36_6', 'Meters1_5', 'Pounds1', 'Liter2_5']
+
+
+def widest_of_each_frame():
+    """Of each frame's examples, the one with the longest number."""
+    frames = {}
+    for example in EXAMPLES:
+        frames.setdefault(frozenset(example.shown), []).append(example)
+    return [max(examples, key=lambda example: max(map(len, example.shown.values()))) for examples in frames.values()]
+
+
 # At the window's own width its boxes, 49 and 57 pixels wide as listed, show a number of up to six
 # characters whole, as "373.15", "309,75" (German) and "212", in every engine: the examples whose
 # every number is one of those.
@@ -249,12 +270,25 @@ FIT_THE_WINDOW = {example.name for example in EXAMPLES if all(len(text) <= 6 for
 
 
 class EnglishPage(PageTest):
-    """Every worked example and every bad input, with "." as the page's decimal separator."""
+    """The worked examples and every bad input, with "." as the page's decimal separator.
+
+    The numbers are the core's, which its own tests check under Node: Chromium converts every
+    example, and the other engines one, which shows their keys, separator and boxes at work. What
+    each engine draws, the numbers that fit the window, every engine shows.
+    """
 
     other_separator = ','
 
-    def test_every_example_converts_its_group_and_nothing_else(self):
-        for example in EXAMPLES:
+    def examples(self):
+        """The examples that the page converts here."""
+        return EXAMPLES if ENGINE == 'chromium' else named([ONE_EXAMPLE])
+
+    def fitting_examples(self):
+        """The examples whose numbers the page shows whole at the window's width."""
+        return [example for example in EXAMPLES if example.name in FIT_THE_WINDOW]
+
+    def test_each_example_converts_its_group_and_nothing_else(self):
+        for example in self.examples():
             with self.subTest(example.name):
                 others = {name: 'keep ' + name for name in BOXES if name not in example.shown}
                 self.set_box_texts(dict(others, **{name: '' for name in example.shown}))
@@ -286,9 +320,7 @@ class EnglishPage(PageTest):
                 self.assertEqual(self.box_texts(), before)
 
     def test_the_boxes_show_whole_the_numbers_that_fit_the_window(self):
-        for example in EXAMPLES:
-            if example.name not in FIT_THE_WINDOW:
-                continue
+        for example in self.fitting_examples():
             with self.subTest(example.name):
                 self.set_box_texts({name: '' for name in example.shown})
                 self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
@@ -305,9 +337,16 @@ class GermanPage(EnglishPage):
 
 class BrowserLanguageC(EnglishPage):
     """A browser that gives "C" as its language, which is no language tag, as WebKitGTK does under
-    the C locale (here started so): the page converts all the same, with the default separator."""
+    the C locale (here started so): the page converts all the same, with the default separator, in
+    each of its frames."""
 
     language = 'C'
+
+    def examples(self):
+        return named(FRAME_EXAMPLES)
+
+    def fitting_examples(self):
+        return [example for example in self.examples() if example.name in FIT_THE_WINDOW]
 
 
 Languages = collections.namedtuple('Languages', 'name reported separator')
@@ -338,7 +377,7 @@ class UnusableBrowserLanguage(ChromiumPageTest):
         pass  # each case opens the page under the languages it reports
 
     def test_the_page_converts_with_the_default_locales_separator(self):
-        example = next(example for example in EXAMPLES if example.name == 'Cels36_6')
+        (example,) = named([ONE_EXAMPLE])
         for case in UNUSABLE_LANGUAGES:
             with self.subTest(case.name):
                 script = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
@@ -560,15 +599,13 @@ class PageWindow(ChromiumPageTest):
     def test_exit_closes_a_window_that_the_page_may_close(self):
         tab = self.driver.current_window_handle
         self.driver.execute_script("window.open(arguments[0], 'zolvani-app')", self.server.url)
-        app = [handle for handle in self.driver.window_handles if handle != tab][0]
+        (app,) = wait_until(lambda: [handle for handle in self.driver.window_handles if handle != tab],
+                            what='the window opened')
         self.driver.switch_to.window(app)
         self.browser.wait_until_ready()
         self.element('exit').click()
         self.driver.switch_to.window(tab)
-        deadline = time.monotonic() + 10
-        while len(self.driver.window_handles) > 1 and time.monotonic() < deadline:
-            time.sleep(0.05)
-        self.assertEqual(self.driver.window_handles, [tab])
+        wait_until(lambda: self.driver.window_handles == [tab], what='Exit closing its window')
 
     def test_the_browser_offers_to_install_it_with_its_name_colours_and_icons(self):
         manifest = self.browser.cdp('Page.getAppManifest')
@@ -703,11 +740,7 @@ class PageSafety(PageTest):
         self.assertIsNone(self.browser.run('return window.ran'))
         self.assertEqual(set(self.browser.run('return window.zolvaniTestViolations')), {'script-src-elem inline'})
         # The report that every other test counts on to hear of a violation in any engine.
-        reports = []
-        deadline = time.monotonic() + 10
-        while not reports and time.monotonic() < deadline:
-            time.sleep(0.05)
-            reports = self.server.take_csp_reports()
+        reports = wait_until(self.server.take_csp_reports, what="the browser's report")
         self.assertEqual([(report['violated-directive'], report['blocked-uri']) for report in reports],
                          [('script-src-elem', 'inline')])
         self.browser.run('window.zolvaniTestViolations = []')
@@ -744,8 +777,6 @@ REFLOWED_SMALLEST_TEXT = 16
 REFLOWED_TOUCH_HEIGHT = 44
 # The longest text the core writes.
 LONGEST_NUMBER = '-1.79769313486232E+308'
-# One example in each frame.
-FRAME_EXAMPLES = ['Cels36_6', 'Meters1_5', 'Pounds1', 'Liter2_5']
 
 # Every text of the window and every box and button: size of its letters and its height.
 READ_TEXTS = """
@@ -806,7 +837,7 @@ class ScreenCases:
     def test_each_frame_converts(self):
         for screen in self.screens:
             self.open_on(screen)
-            for example in [example for example in EXAMPLES if example.name in FRAME_EXAMPLES]:
+            for example in named(FRAME_EXAMPLES):
                 with self.subTest(screen.name, example=example.name):
                     self.type_into(example.box, example.typed + Keys.ENTER)
                     shown = self.box_texts()
@@ -917,8 +948,8 @@ class SmallScreens(ScreenCases, ChromiumPageTest):
 
 
 class NarrowPage(ScreenCases, PageTest):
-    """A browser window 375 CSS pixels wide, as an iPhone's screen: the same cases, and every example
-    with its numbers shown whole."""
+    """A browser window 375 CSS pixels wide, as an iPhone's screen: the same cases, and in each frame
+    the example with the longest number, its numbers shown whole."""
 
     width, height = 375, 667
     screens = [Screen('Window375', 375, 667, 1, False, True)]
@@ -926,9 +957,9 @@ class NarrowPage(ScreenCases, PageTest):
     def open_on(self, screen):
         self.open_page()
 
-    def test_every_example_converts_and_its_numbers_show_whole(self):
+    def test_the_longest_numbers_of_each_frame_convert_and_show_whole(self):
         self.open_page()
-        for example in EXAMPLES:
+        for example in widest_of_each_frame():
             with self.subTest(example.name):
                 self.set_box_texts({name: '' for name in example.shown})
                 self.type_into(example.box, self.local(example.typed) + Keys.ENTER)
@@ -1033,13 +1064,10 @@ class OfflinePage(PageTest):
 
         self.browser.reload()
         self.browser.wait_until_ready()
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            cached = self.cached()
-            if first not in cached:
-                break
-            time.sleep(0.1)
-        self.assertEqual(list(cached), [first + ' next'])
+        # The browser looks for a new service worker once the page has loaded, and its cache
+        # replaces the old one once complete.
+        wait_until(lambda: first not in self.cached(), timeout=20, what='the old cache replaced')
+        self.assertEqual(list(self.cached()), [first + ' next'])
         css = self.browser.run(
             'return caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text());',
             first + ' next')

@@ -58,6 +58,19 @@ CHROMIUM_FLAGS = [
 ]
 
 
+def wait_until(condition, timeout=10.0, what='the page'):
+    """Asks `condition` again and again until it gives a true value; gives that value. The timeout
+    is for a failure only: it raises TimeoutError once `condition` has stayed false that long."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError('%s: still not so after %.0f s' % (what, timeout))
+        time.sleep(0.02)
+
+
 Request = collections.namedtuple('Request', 'method path file referrer status')
 Request.__doc__ = """One request that the server answered: `file` is the folder's file that it served (None where
 it served none), `referrer` the path of the address that asked for it (None where the browser named
@@ -248,14 +261,7 @@ class Browser:
 
     def wait_for(self, script, timeout=10.0, what='the page'):
         """Runs `script` until it gives a true value; gives that value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.run(script)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError('%s: still false after %.0f s: %s' % (what, timeout, script))
-            time.sleep(0.02)
+        return wait_until(lambda: self.run(script), timeout, '%s (%s)' % (what, script))
 
     def wait_until_ready(self, timeout=10.0):
         """Waits until the page's module has loaded, so that Enter converts."""
@@ -399,17 +405,27 @@ class WebKit(_SeleniumBrowser):
                 # Selenium's own capabilities for WebKitGTK still name the platform the old way.
                 warnings.simplefilter('ignore', DeprecationWarning)
                 self.driver = webdriver.Remote(command_executor=self._service.service_url, options=options)
-            self.driver.set_window_size(width, height)
             # The window's toolbar takes its share of the size asked for: the page gets the rest.
-            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
-            self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
-            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+            inner = self._resize_window(width, height)
+            inner = self._resize_window(2 * width - inner[0], 2 * height - inner[1])
             if inner != [width, height]:
                 raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
         except BaseException:
             self._stop()
             raise
         self._every_page = [RECORD_ERRORS]
+
+    def _resize_window(self, width, height):
+        """Gives the window this size, and gives the page's size once the page has taken its share:
+        the driver answers as soon as the window has its size, and the page's size follows a moment
+        later, with a resize event."""
+        if self.driver.get_window_size() != {'width': width, 'height': height}:
+            self.driver.execute_script(
+                'window.zolvaniResized = false;'
+                " addEventListener('resize', () => { window.zolvaniResized = true; }, {once: true});")
+            self.driver.set_window_size(width, height)
+            self.wait_for('return window.zolvaniResized', what='the page in its resized window')
+        return self.driver.execute_script('return [innerWidth, innerHeight]')
 
     def _stop(self):
         self._service.stop()
