@@ -1,8 +1,8 @@
-# Builds one MSI of zolva101.exe from zolvani.wxs with wixl (Debian package wixl), the same bytes
-# from the same inputs on every machine.
+# Builds one MSI of zolva101.exe, its README.txt and LICENSE from zolvani.wxs with wixl (Debian
+# package wixl), the same bytes from the same inputs on every machine.
 # Usage: cmake -DWIXL=... -DMSIBUILD=... -DFAKETIME=... -DEXE=... -DICON=... -DARCH=x64|x86
-#              -DVERSION=1.00.0001 -DPRODUCT_NAME=... -DMANUFACTURER=... -DDESCRIPTION=...
-#              -DEXE_NAME=zolva101.exe -DEPOCH=seconds -DOUTPUT=....msi -P build_msi.cmake
+#              -DREADME=... -DLICENSE=... -DVERSION=1.00.0001 -DPRODUCT_NAME=... -DMANUFACTURER=...
+#              -DDESCRIPTION=... -DEXE_NAME=zolva101.exe -DEPOCH=seconds -DOUTPUT=....msi -P build_msi.cmake
 #
 # Every code that Windows Installer asks for is derived from the version and the architecture
 # (name-based UUIDs under the upgrade code), never drawn at random:
@@ -14,8 +14,8 @@
 # follows neither the Package element's Id nor SOURCE_DATE_EPOCH. So it runs on a clock stopped at
 # EPOCH (faketime -f, Debian package faketime) and msibuild (msitools) then writes the package code
 # into the summary information. The cabinet records the exe's modification time, in the zone of
-# the process: the exe goes in from a copy dated EPOCH, with TZ=UTC.
-foreach(variable WIXL MSIBUILD FAKETIME EXE ICON ARCH VERSION PRODUCT_NAME MANUFACTURER DESCRIPTION EXE_NAME EPOCH OUTPUT)
+# the process: the files go in from copies dated EPOCH, with TZ=UTC.
+foreach(variable WIXL MSIBUILD FAKETIME EXE ICON README LICENSE ARCH VERSION PRODUCT_NAME MANUFACTURER DESCRIPTION EXE_NAME EPOCH OUTPUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "build_msi.cmake: ${variable} is not given")
     endif()
@@ -35,6 +35,7 @@ string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION} ${AR
 string(UUID package_code NAMESPACE ${upgrade_code} NAME "package ${VERSION} ${ARCH}" TYPE SHA1 UPPER)
 string(UUID component_guid NAMESPACE ${upgrade_code} NAME "component ${EXE_NAME} ${ARCH}" TYPE SHA1 UPPER)
 string(UUID programs_guid NAMESPACE ${upgrade_code} NAME "component Programs ${ARCH}" TYPE SHA1 UPPER)
+string(UUID documents_guid NAMESPACE ${upgrade_code} NAME "component Documents ${ARCH}" TYPE SHA1 UPPER)
 
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
 get_filename_component(output_name ${OUTPUT} NAME_WLE)
@@ -43,7 +44,10 @@ file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
 file(COPY_FILE ${EXE} ${stage}/${EXE_NAME})
 file(COPY_FILE ${ICON} ${stage}/zolva101.ico)
-execute_process(COMMAND touch -d @${EPOCH} ${stage}/${EXE_NAME} ${stage}/zolva101.ico COMMAND_ERROR_IS_FATAL ANY)
+file(COPY_FILE ${README} ${stage}/README.txt)
+file(COPY_FILE ${LICENSE} ${stage}/LICENSE)
+execute_process(COMMAND touch -d @${EPOCH} ${stage}/${EXE_NAME} ${stage}/zolva101.ico ${stage}/README.txt ${stage}/LICENSE
+                COMMAND_ERROR_IS_FATAL ANY)
 
 set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})  # which string(TIMESTAMP) gives instead of the time
 string(TIMESTAMP stopped_clock "%Y-%m-%d %H:%M:%S" UTC)
@@ -53,9 +57,10 @@ execute_process(
     COMMAND ${FAKETIME} -f ${stopped_clock}
             ${WIXL} --arch ${ARCH} --output ${OUTPUT}
             -D ProductCode=${product_code} -D UpgradeCode=${upgrade_code} -D ComponentGuid=${component_guid}
-            -D ProgramsGuid=${programs_guid}
+            -D ProgramsGuid=${programs_guid} -D DocumentsGuid=${documents_guid}
             -D Version=${VERSION} -D Win64=${win64} -D ProductName=${PRODUCT_NAME} -D Manufacturer=${MANUFACTURER}
             -D Description=${DESCRIPTION} -D ExeName=${EXE_NAME} -D Exe=${EXE_NAME} -D Icon=zolva101.ico
+            -D Readme=README.txt -D License=LICENSE
             ${CMAKE_CURRENT_LIST_DIR}/zolvani.wxs
     WORKING_DIRECTORY ${stage}  # wixl finds the files by paths relative to it
     RESULT_VARIABLE status

@@ -74,10 +74,13 @@ packed() {
 }
 
 expect_installed() {  # version
-    local file
+    local file installed_files
     file=$(unix_path "$installed_exe")
     cmp -s "$file" "$shipped_exe" || fail "$installed_exe is not the shipped zolva101.exe"
-    pass "$installed_exe is the shipped exe"
+    installed_files=$(cd "$(dirname "$file")" && LC_ALL=C ls -A)
+    [ "$installed_files" = "$(printf '%s\n' LICENSE README.txt zolva101.exe)" ] ||
+        fail "$install_dir holds: $installed_files"
+    pass "$installed_exe is the shipped exe, with README.txt and LICENSE beside it"
 
     # The shortcut starts the installed exe in its folder, with the icon.
     "$wine64" "$shortcut_probe" "$shortcut" 2>/dev/null | tr -d '\r' >"$work/shortcut" || fail "no shortcut $shortcut"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The MSI's tables, read with msiinfo (msitools): a per-user package of one component that puts
-# the shipped exe in %LOCALAPPDATA%\Programs\<product>, with a Start-menu shortcut and the icon,
-# replaces earlier versions, and writes nothing else: no registry value, no custom action, no
+# The MSI's tables, read with msiinfo (msitools): a per-user package that puts the shipped exe,
+# README.txt and LICENSE in %LOCALAPPDATA%\Programs\<product>, with a Start-menu shortcut and the
+# icon, replaces earlier versions, and writes nothing else: no registry value, no custom action, no
 # service. Each table is compared whole with what it must hold.
-# Usage: tables.sh MSI x64|x86 SHIPPED-EXE ICON VERSION
+# Usage: tables.sh MSI x64|x86 SHIPPED-EXE ICON VERSION README LICENSE
 set -euo pipefail
 msi=$(realpath "$1") arch=$2 exe=$(realpath "$3") icon=$(realpath "$4") version=$5
+readme=$(realpath "$6") license=$(realpath "$7")
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/sessions.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows_text.sh"
 trap session_end EXIT
 command -v msiinfo >/dev/null || fail "msiinfo is missing (Debian package msitools)"
 [ -f "$msi" ] || fail "no $msi"
@@ -16,7 +18,7 @@ x64) template='x64;1033' component_attributes=256 ;;  # msidbComponentAttributes
 x86) template='Intel;1033' component_attributes=0 ;;
 *) fail "unknown architecture $arch" ;;
 esac
-size=$(stat -c %s "$exe")
+size() { stat -c %s "$1"; }
 upgrade_code='{5E0D2A9B-7C41-4F3E-A8B6-1D92C4F07A35}'
 guid='\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}'
 
@@ -47,11 +49,15 @@ LocalAppDataFolder	TARGETDIR	.
 ProgramMenuFolder	TARGETDIR	.
 TARGETDIR		SourceDir
 UserProgramFiles	LocalAppDataFolder	Programs"
-expected[Component]="Program	COMPONENT_GUID	INSTALLDIR	$component_attributes		zolva101.exe
+expected[Component]="Documents	COMPONENT_GUID	INSTALLDIR	$component_attributes		README.txt
+Program	COMPONENT_GUID	INSTALLDIR	$component_attributes		zolva101.exe
 UserProgramFiles	COMPONENT_GUID	UserProgramFiles	$component_attributes		"
-expected[FeatureComponents]="Complete	Program
+expected[FeatureComponents]="Complete	Documents
+Complete	Program
 Complete	UserProgramFiles"
-expected[File]="zolva101.exe	Program	zolva101.exe	$size			512	1"
+expected[File]="LICENSE	Documents	LICENSE	$(size "$license")			512	3
+README.txt	Documents	README.txt	$(size "$readme")			512	2
+zolva101.exe	Program	zolva101.exe	$(size "$exe")			512	1"
 expected[Shortcut]="StartMenuShortcut	ProgramMenuFolder	Zolvani	Program	Complete		Zolvani allows users to easily convert a variety of Measurement and Temperature figures.		zolva101.ico			INSTALLDIR				"
 expected[RemoveFile]="RemoveInstallDir	Program		INSTALLDIR	2
 RemoveUserProgramFiles	UserProgramFiles		UserProgramFiles	2"
@@ -76,13 +82,21 @@ for table in $(printf '%s\n' "${!expected[@]}" | sort); do
 done
 [ "$(rows Property | awk -F'\t' '$1 == "ALLUSERS"')" = "" ] || fail "ALLUSERS is set: the package would install for all users"
 
-# The files inside: the exe as the zip ships it, and the icon the exe carries.
+# The files inside, side by side: the exe, README.txt and LICENSE as the zip ships them, and the
+# icon the exe carries.
 mkdir "$session_work/extracted"
 msiextract -C "$session_work/extracted" "$msi" >/dev/null || fail "msiextract could not unpack $msi"
-extracted=$(find "$session_work/extracted" -type f)
-[ "$(basename "$extracted")" = zolva101.exe ] || fail "the package holds other files: $extracted"
-cmp -s "$extracted" "$exe" || fail "the packed zolva101.exe is not $exe"
-pass "the packed zolva101.exe is the shipped exe"
+declare -A shipped=([zolva101.exe]=$exe [README.txt]=$readme [LICENSE]=$license)
+extracted=$(find "$session_work/extracted" -type f -printf '%P\n' | LC_ALL=C sort)
+folder=$(dirname "$(head -n 1 <<<"$extracted")")
+[ "$extracted" = "$(printf "%s\n" "${!shipped[@]}" | sed "s|^|$folder/|" | LC_ALL=C sort)" ] ||
+    fail "the package holds other files than ${!shipped[*]} in one folder: $extracted"
+for name in "${!shipped[@]}"; do
+    cmp -s "$session_work/extracted/$folder/$name" "${shipped[$name]}" || fail "the packed $name is not ${shipped[$name]}"
+done
+faults=$(windows_text_faults "$session_work/extracted/$folder/README.txt")
+[ -z "$faults" ] || fail "the packed README.txt is no plain text with Windows line ends: $faults"
+pass "the packed zolva101.exe, README.txt and LICENSE are the shipped ones; README.txt has Windows line ends"
 (cd "$session_work" && msiinfo extract "$msi" Icon.zolva101.ico >icon) || fail "no icon stream"
 cmp -s "$session_work/icon" "$icon" || fail "the packed icon is not $icon"
 pass "the shortcut's and Add/Remove Programs' icon is zolva101.ico"
