@@ -1,6 +1,5 @@
-# Sourced by the tests that run Windows programs: a Wine prefix of the test's own, set up without a
-# display (so no first-run window appears), quiet, and ended with the test: wine_prefix_end stops
-# only this prefix's wineserver and the programs in it.
+# Sourced by the tests that run Windows programs: a Wine prefix of the test's own, quiet, and ended
+# with the test: wine_prefix_end stops only this prefix's wineserver and the programs in it.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/sessions.sh"
 
 wine64=/usr/lib/wine/wine64
@@ -8,17 +7,13 @@ wineserver=/usr/lib/wine/wineserver
 [ -x "$wine64" ] || fail "$wine64 is missing (Debian package wine64)"
 export WINEDEBUG=-all
 
+# Each run starts from a fresh copy of the build's ready prefix, ZOLVANI_READY_WINE_PREFIX
+# (cmake/wine-prefix), or where none is named, of one set up beside it for it alone.
 wine_prefix_start() {  # prefix folder
     export WINEPREFIX=$1
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        mkdir -p "$WINEPREFIX"
-        DISPLAY= timeout 120 "$wine64" wineboot --init >/dev/null 2>&1 || fail "could not set up the Wine prefix $WINEPREFIX"
-        # With no window manager on the display, Wine would wait two seconds for one each time a
-        # window goes away; windows that no manager looks after go at once.
-        DISPLAY= "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
-            fail "could not set up the Wine prefix $WINEPREFIX"
-        timeout 60 "$wineserver" -w || true
-    fi
+    rm -rf "$WINEPREFIX"
+    "$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-prefix" "$WINEPREFIX" "${ZOLVANI_READY_WINE_PREFIX:-$WINEPREFIX.ready}" ||
+        fail "could not set up the Wine prefix $WINEPREFIX"
 }
 
 wine_prefix_end() {
