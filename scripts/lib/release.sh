@@ -27,6 +27,8 @@ zolvani_release() {
     cmake --build "$build/linux"
     (cd "$build/linux" && cpack -G DEB -B "$build/linux/package")
 
+    # The cross builds run the Linux build's page writer, icon packer and PNG writer.
+    common+=(-DZOLVANI_HOST_TOOLS_DIR="$build/linux")
     local arch
     for arch in win64:x86_64 win32:i686; do
         echo "=== Windows, ${arch%%:*}"
@@ -89,21 +91,24 @@ zolvani_release_check() {
         date_shift=(env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f +400d)
     fi
 
-    local started=$SECONDS
+    # The two builds run at the same time: the first with as many jobs as Ninja chooses, the
+    # second with one.
+    local started=$SECONDS first_pid second_pid status=0
     echo "=== Release build 1 of 2: $first, umask 022, TZ=UTC, en_US.UTF-8, $(id -un), jobs as Ninja chooses"
-    (cd "$first" && umask 022 && env -u SOURCE_DATE_EPOCH TZ=UTC LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-        scripts/release "$work/out-1") >"$work/build-1.log" 2>&1 || { tail -n 50 "$work/build-1.log"; echo "release build 1 failed"; return 1; }
-    local first_took=$((SECONDS - started))
-    echo "took $((first_took / 60)) min $((first_took % 60)) s"
-
-    started=$SECONDS
     echo "=== Release build 2 of 2: $second, umask 077, TZ=Pacific/Kiritimati, de_DE.UTF-8, $second_user, 1 job${date_shift[*]:+, the clock 400 days ahead}"
+    (cd "$first" && umask 022 && env -u SOURCE_DATE_EPOCH TZ=UTC LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        scripts/release "$work/out-1") >"$work/build-1.log" 2>&1 &
+    first_pid=$!
     mkdir -m 777 "$work/out-2"
     (cd "$second" && umask 077 && "${date_shift[@]}" "${as_user[@]}" env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati \
         LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 scripts/release "$work/out-2") \
-        >"$work/build-2.log" 2>&1 || { tail -n 50 "$work/build-2.log"; echo "release build 2 failed"; return 1; }
-    local second_took=$((SECONDS - started))
-    echo "took $((second_took / 60)) min $((second_took % 60)) s"
+        >"$work/build-2.log" 2>&1 &
+    second_pid=$!
+    wait "$first_pid" || { tail -n 50 "$work/build-1.log"; echo "release build 1 failed"; status=1; }
+    wait "$second_pid" || { tail -n 50 "$work/build-2.log"; echo "release build 2 failed"; status=1; }
+    local took=$((SECONDS - started))
+    echo "both took $((took / 60)) min $((took % 60)) s"
+    [ "$status" -eq 0 ] || return 1
 
     zolvani_release_compare "$work/out-1" "$work/out-2"
 }

@@ -23,8 +23,20 @@ zolvani_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The compiler cache of the test builds: one folder for every clone of the user's (paths inside a
+# clone are hashed relative to it; -ffile-prefix-map keeps them out of the objects), at most
+# ZOLVANI_CCACHE_SIZE. Release builds never use it: their check proves what the compilers give.
+# Clear it with: ccache --clear (with this CCACHE_DIR), or remove the folder.
+ZOLVANI_CCACHE_DIR=${ZOLVANI_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zolvani-ccache}
+zolvani_use_ccache() {
+    export CCACHE_DIR=$ZOLVANI_CCACHE_DIR CCACHE_BASEDIR=$ZOLVANI_ROOT CCACHE_NOHASHDIR=1
+    export CCACHE_MAXSIZE=${ZOLVANI_CCACHE_SIZE:-3G}
+    ZOLVANI_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+ZOLVANI_LAUNCHER=()
+
 zolvani_configure() {
-    cmake -S "$ZOLVANI_ROOT" -B "$ZOLVANI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$ZOLVANI_ROOT" -B "$ZOLVANI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" "$@"
 }
 
 # The program alone: neither the tests nor the benchmarks are configured, so their packages need
@@ -34,8 +46,3 @@ zolvani_build_program() {
     cmake --build "$ZOLVANI_BUILD" --target zolva101
 }
 
-# Everything: the program, its desktop files, the tests and the benchmarks.
-zolvani_build_all() {
-    zolvani_configure -DZOLVANI_TESTS=ON -DZOLVANI_BENCH=ON "$@"
-    cmake --build "$ZOLVANI_BUILD"
-}
