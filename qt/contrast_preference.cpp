@@ -40,15 +40,17 @@ void ContrastPreference::contrastRead(SettingsPortal::Outcome outcome, const QVa
     case SettingsPortal::Outcome::Value:
         portalHasContrastKey_ = true;
         follow(asksForHigherContrast(value));
+        settle();
         break;
     case SettingsPortal::Outcome::NoSuchSetting:
         portal_.read(GnomeNamespace, GnomeKey, answerDeadline_, [this](SettingsPortal::Outcome gnome, const QVariant& on) {
             if (gnome == SettingsPortal::Outcome::Value && !portalHasContrastKey_) {
                 follow(gnomeHighContrastOn(on));
             }
+            settle();
         });
         break;
-    case SettingsPortal::Outcome::NoAnswer: break;
+    case SettingsPortal::Outcome::NoAnswer: settle(); break;
     }
 }
 
@@ -68,5 +70,8 @@ void ContrastPreference::follow(bool higherContrast) {
         emit schemeChanged(scheme_);
     }
 }
+
+// Queued: without a bus the read ends at once, inside the constructor, before anything listens.
+void ContrastPreference::settle() { QMetaObject::invokeMethod(this, "settled", Qt::QueuedConnection); }
 
 }  // namespace zolvani

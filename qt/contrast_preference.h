@@ -15,6 +15,7 @@ namespace zolvani {
 // org.gnome.desktop.a11y.interface high-contrast, which some portals pass on. It asks once, as
 // it is made, and gives up after a second; then it follows every change of the key while the
 // program runs. No bus, no portal, an error or no answer all mean no preference.
+// It signals when the first answer, or the silence that stands for one, is known.
 class ContrastPreference : public QObject {
     Q_OBJECT
 
@@ -27,11 +28,17 @@ public:
 signals:
     // The preference turned on or off, from the event loop.
     void schemeChanged(zolvani::form::ColourScheme scheme);
+    // The first read has come to its end, once, from the event loop: the portal gave the contrast
+    // key; or it had none, and the read of GNOME's key has ended, answered or not; or there was no
+    // bus, no answer or an error, or the second passed. A change of scheme that it brought has been
+    // signalled before.
+    void settled();
 
 private:
     void contrastRead(SettingsPortal::Outcome outcome, const QVariant& value);
     void settingChanged(const QString& settingNamespace, const QString& key, const QVariant& value);
     void follow(bool higherContrast);
+    void settle();
 
     SettingsPortal portal_;
     QDeadlineTimer answerDeadline_;

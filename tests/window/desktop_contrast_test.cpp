@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,8 +43,10 @@ const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString Appearance = QStringLiteral("org.freedesktop.appearance");
 const QString Gnome = QStringLiteral("org.gnome.desktop.a11y.interface");
 
-// Longer than the preference gives the portal to answer at start.
-constexpr int PastTheAnswerDeadlineMs = 1500;
+// Only for failure: how long a wait may take before the test gives up on it. Far past the second
+// that the preference gives the portal to answer, and short of the 25 seconds that the bus gives a
+// call with no deadline of its own, so that a read without its deadline fails the test.
+constexpr int FailAfterMs = 10000;
 
 struct DesktopTheme {
     const char* name;
@@ -204,6 +208,8 @@ private:
     void startPortal(const QStringList& arguments);
     QDBusMessage callPortal(const QString& method, const QVariantList& arguments = {});
     uint heldReads();
+    bool roundTrip();
+    bool settles();
     void openWindow(const QDBusConnection& bus);
     void convert(EntryField field, const QString& dotted);
     QImage shownPicture() const;
@@ -218,6 +224,7 @@ private:
     std::unique_ptr<QProcess> portal_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<ContrastPreference> preference_;
+    std::unique_ptr<QSignalSpy> settled_;
     QString separator_;
 };
 
@@ -252,6 +259,7 @@ void DesktopContrastTest::cleanupTestCase() {
 }
 
 void DesktopContrastTest::cleanup() {
+    settled_.reset();
     preference_.reset();
     form_.reset();
     if (portal_ != nullptr) {
@@ -287,11 +295,32 @@ uint DesktopContrastTest::heldReads() {
     return reply.arguments().isEmpty() ? 0 : reply.arguments().constFirst().toUInt();
 }
 
+// A call to the test portal on the window's connection, answered through the event loop as the
+// window's own are. The bus keeps each sender's messages in order, so once this answer has come,
+// the window has handled every signal and answer that the portal sent before it.
+bool DesktopContrastTest::roundTrip() {
+    QDBusPendingCallWatcher answer(connection_->asyncCall(QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.zolvani.TestPortal"), QStringLiteral("HeldReads"))));
+    QSignalSpy answered(&answer, &QDBusPendingCallWatcher::finished);
+    return answered.wait(FailAfterMs) && !answer.isError();
+}
+
+// Whether the preference's first read comes to its end, once: by then the window has followed
+// whatever the portal answered, or given up on it. A round trip to the portal, where there is one,
+// then shows that the window has also handled the answers to any read it made on the way.
+bool DesktopContrastTest::settles() {
+    if (settled_->isEmpty() && !settled_->wait(FailAfterMs)) {
+        return false;
+    }
+    return (portal_ == nullptr || roundTrip()) && settled_->count() == 1;
+}
+
 // As the program does: the window first, shown, then the preference, which answers later.
 void DesktopContrastTest::openWindow(const QDBusConnection& bus) {
     form_ = std::make_unique<Form1>();
     form_->show();
     preference_ = std::make_unique<ContrastPreference>(bus);
+    settled_ = std::make_unique<QSignalSpy>(preference_.get(), &ContrastPreference::settled);
     connect(preference_.get(), &ContrastPreference::schemeChanged, form_.get(), &Form1::setColourScheme);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 
@@ -456,12 +485,11 @@ void DesktopContrastTest::paintsAtStart() {
     if (QTest::currentTestFailed()) {
         return;
     }
+    QVERIFY(settles());
     if (contrast) {
         QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
         expectContrast(shownPicture(), DarkTheme);
     } else {
-        // Every read has ended by now, answered or given up.
-        QTest::qWait(PastTheAnswerDeadlineMs);
         expectListed(shownPicture());
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("zolvani no bus"));
@@ -486,9 +514,9 @@ void DesktopContrastTest::givesUpOnAPortalThatNeverAnswers() {
     openWindow(*connection_);
     QTRY_COMPARE(heldReads(), 1u);
     expectListed(shownPicture());
-    QTest::qWait(PastTheAnswerDeadlineMs);
+    QVERIFY(settles());
     callPortal(QStringLiteral("AnswerHeldReads"));
-    QTest::qWait(200);
+    QVERIFY(roundTrip());
     expectListed(shownPicture());
     QCOMPARE(heldReads(), 0u);
 }
@@ -503,7 +531,8 @@ void DesktopContrastTest::ignoresGnomesKeyOnceTheContrastKeyAppeared() {
     QTRY_COMPARE(heldReads(), 1u);                  // the read of GNOME's key
     callPortal(QStringLiteral("Change"), {Appearance, QStringLiteral("contrast"), QVariant::fromValue(QDBusVariant(0u))});
     callPortal(QStringLiteral("AnswerHeldReads"));  // GNOME's key on
-    QTest::qWait(PastTheAnswerDeadlineMs);
+    // That answer ends the first read, and comes after the contrast key's signal.
+    QVERIFY(settles());
     expectListed(shownPicture());
 }
 
@@ -554,11 +583,8 @@ void DesktopContrastTest::followsSettingChanges() {
     QVERIFY(connection_->connect(PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Settings"),
                                  QStringLiteral("SettingChanged"), &signals_,
                                  SLOT(settingChanged(QString,QString,QDBusVariant))));
-    if (atStart == ColourScheme::Contrast) {
-        QTRY_VERIFY(shows(atStart, DarkTheme));
-    } else {
-        QTest::qWait(PastTheAnswerDeadlineMs);
-    }
+    QVERIFY(settles());
+    QTRY_VERIFY(shows(atStart, DarkTheme));
     QCOMPARE(form_->colourScheme(), atStart);
 
     for (const Change& change : changes) {
@@ -567,9 +593,9 @@ void DesktopContrastTest::followsSettingChanges() {
         const QDBusMessage reply = callPortal(
             QStringLiteral("Change"), {change.settingNamespace, change.key, QVariant::fromValue(QDBusVariant(change.value))});
         QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
-        QTRY_VERIFY2(signals_.count > before, qPrintable(step));
-        // The window's preference and the counter hear the same signal; let the preference's turn come.
-        QTest::qWait(100);
+        // The window's preference and the counter have heard the signal once a later answer has come.
+        QVERIFY2(roundTrip(), qPrintable(step));
+        QVERIFY2(signals_.count > before, qPrintable(step));
         QTRY_VERIFY2(shows(change.expected, DarkTheme), qPrintable(step));
         if (change.expected == ColourScheme::Contrast) {
             expectContrast(shownPicture(), DarkTheme);
@@ -601,9 +627,10 @@ void DesktopContrastTest::followsThePaletteUnderContrast() {
 void DesktopContrastTest::keepsListedColoursWhenThePaletteChanges() {
     startPortal({"--contrast", "0"});
     openWindow(*connection_);
-    QTest::qWait(PastTheAnswerDeadlineMs);
+    QVERIFY(settles());
     QApplication::setPalette(LightTheme.palette());
-    QTest::qWait(100);
+    // Every widget has heard of the change by now: the window as it paints from here on.
+    form_->repaint();
     expectListed(shownPicture());
 }
 
@@ -628,10 +655,12 @@ void DesktopContrastTest::showsExitsFocusUnderContrast() {
     }
     QVERIFY(!form_->testAttribute(Qt::WA_KeyboardFocusChange));
     QCOMPARE(exit->hasFocus(), exitHasFocus);
-    QTest::qWait(50);
-    const QImage picture = shownPicture();
-    // The focus line runs 3 pixels inside the edge; its top left corner is always drawn.
+    // The focus line runs 3 pixels inside the edge; its top left corner is always drawn. Exit
+    // repaints as it takes the focus; without it, it shows as the switch to higher contrast painted it.
     const QPoint corner = exit->mapTo(form_.get(), QPoint(3, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(shownPicture().pixelColor(corner), exitHasFocus ? DarkTheme.buttonText : DarkTheme.button,
+                              FailAfterMs);
+    const QImage picture = shownPicture();
     QCOMPARE(picture.pixelColor(corner), exitHasFocus ? DarkTheme.buttonText : DarkTheme.button);
     int dots = 0;
     for (int x = 3; x < exit->width() - 3; ++x) {
