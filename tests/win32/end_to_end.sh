@@ -38,9 +38,13 @@ xdotool key End shift+Home
 xdotool type abc
 xdotool key Return
 expect_box Celsius abc
-expect_box Fahrenheit 212
-sleep 1
+# The window takes its keys in order: a key typed after Enter shows once Enter has been handled.
+xdotool key End
+xdotool type d
+celsius_shows_key_after_enter() { program_has_ended || box_reads Celsius abcd; }
+poll 10 celsius_shows_key_after_enter || fail "Celsius box: expected 'abcd', read '$(box_text Celsius)'"
 program_has_ended && fail "Enter on abc ended the program"
+expect_box Fahrenheit 212
 pass "Enter on abc leaves the program running"
 
 click_exit
