@@ -10,7 +10,8 @@ namespace zolvani::win32::test {
 
 namespace {
 
-constexpr DWORD QuietMilliseconds = 60;
+// How long a wait for the window may take on a loaded machine before the test fails.
+constexpr ULONGLONG DeadlineMilliseconds = 10000;
 
 std::wstring classOf(HWND window) {
     wchar_t name[64] = {};
@@ -72,25 +73,50 @@ void Form1Fixture::rebuild() {
     form_ = std::make_unique<Form1>(GetModuleHandleW(nullptr), contrastThemeQuery_);
     form_->show(SW_SHOWNORMAL);
     SetForegroundWindow(window());
+    // SendInput's keys go to the focus of the foreground window, which the window system may hand
+    // over after these calls return.
+    ASSERT_TRUE(dispatchUntil([this] { return GetForegroundWindow() == window() && IsChild(window(), GetFocus()); }))
+        << "the window did not take the foreground and the keyboard focus";
     pump();
     quitPosted_ = false;
 }
 
 void Form1Fixture::pump() {
-    for (int quietSpells = 0; quietSpells < 2;) {
+    const ULONGLONG deadline = GetTickCount64() + DeadlineMilliseconds;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        dispatch(message);
+        if (GetTickCount64() > deadline) {
+            ADD_FAILURE() << "the window's messages never ran out";
+            return;
+        }
+    }
+}
+
+bool Form1Fixture::dispatchUntil(const std::function<bool()>& holds) {
+    const ULONGLONG deadline = GetTickCount64() + DeadlineMilliseconds;
+    while (!holds()) {
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                quitPosted_ = true;
-            } else if (form_ != nullptr && IsWindow(window())) {
-                dispatchMessage(window(), message);
-            } else {
-                DispatchMessageW(&message);
-            }
-            quietSpells = 0;
-        } else if (MsgWaitForMultipleObjects(0, nullptr, FALSE, QuietMilliseconds, QS_ALLINPUT) == WAIT_TIMEOUT) {
-            ++quietSpells;
+            dispatch(message);
+            continue;
         }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+    }
+    return true;
+}
+
+void Form1Fixture::dispatch(const MSG& message) {
+    if (message.message == WM_QUIT) {
+        quitPosted_ = true;
+    } else if (form_ != nullptr && IsWindow(window())) {
+        dispatchMessage(window(), message);
+    } else {
+        DispatchMessageW(&message);
     }
 }
 

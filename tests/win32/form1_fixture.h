@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ protected:
     // Rebuilds the window, for a test that changes the system first.
     void rebuild();
 
-    // Runs the program's message loop until no message has come for a while.
+    // Runs the program's message loop step until the queue is empty: every message that the test's
+    // calls, keys and clicks put there has been handled, with the messages that handling brought,
+    // the painting it left to do, and the quit request that ends the program. Wine puts SendInput's
+    // keys and clicks in the queue before SendInput returns.
     void pump();
 
     HWND window() const { return form_->handle(); }
@@ -48,6 +52,9 @@ protected:
     Form1::ContrastThemeQuery contrastThemeQuery_ = contrastThemeOn;
 
 private:
+    // Runs the loop step until the state holds; false if it does not within a generous deadline.
+    bool dispatchUntil(const std::function<bool()>& holds);
+    void dispatch(const MSG& message);
     void sendInputs(std::vector<INPUT> inputs);
 
     std::unique_ptr<Form1> form_;
