@@ -6,11 +6,11 @@
 
 # The stages in the order they start: the longest first, so that the last to end ends soonest.
 # Each line: NAME, then what it runs.
-ZOLVANI_STAGES='web         the browser build (Emscripten): the core'"'"'s tests under Node, the page in Chromium, WebKitGTK and Firefox ESR
+ZOLVANI_STAGES='sanitizer   the code'"'"'s tests built with Clang, AddressSanitizer and UndefinedBehaviorSanitizer
+web         the browser build (Emscripten): the core'"'"'s tests under Node, the page in Chromium, WebKitGTK and Firefox ESR
 windows     zolva101.exe and its zip and installer for 64-bit and 32-bit Windows (MinGW-w64); the 64-bit tests under Wine
-sanitizer   the code'"'"'s tests built with Clang, AddressSanitizer and UndefinedBehaviorSanitizer
-tests       the main build'"'"'s tests: the core, the Qt window, the desktop files and the Debian package
 i686        the core and its tests as a 32-bit x86 program, under user-mode emulation
+tests       the main build'"'"'s tests: the core, the Qt window, the desktop files and the Debian package
 fuzz        the three libFuzzer targets of the sanitizer build, 30 s each
 tidy        clang-tidy over the sources of core/, form/, qt/, win32/, resources/ and web/'
 
