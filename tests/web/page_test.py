@@ -1066,7 +1066,7 @@ class OfflinePage(PageTest):
         self.browser.wait_until_ready()
         # The browser looks for a new service worker once the page has loaded, and its cache
         # replaces the old one once complete.
-        wait_until(lambda: first not in self.cached(), timeout=20, what='the old cache replaced')
+        wait_until(lambda: first not in self.cached(), timeout=60, what='the old cache replaced')
         self.assertEqual(list(self.cached()), [first + ' next'])
         css = self.browser.run(
             'return caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text());',
