@@ -93,11 +93,11 @@ zolvani_stage_tidy() {
 }
 
 # zolva101.exe and its zip for 64-bit and 32-bit Windows, cross-built with MinGW-w64. The 64-bit
-# build's tests run under Wine, in Wine prefixes inside the build folder, whose processes are
-# ended afterwards. wine64 cannot run 32-bit programs, so the 32-bit build's exe is inspected and
+# build's tests run under Wine, in Wine prefixes inside the build folder; each test ends its own,
+# and the emulator's shared one is ended afterwards (nothing runs on in the ready one). wine64 cannot run 32-bit programs, so the 32-bit build's exe is inspected and
 # its resources held against the 64-bit exe's, which the Wine tests read.
 zolvani_stage_windows() {
-    local win64=$ZOLVANI_ROOT/build-win64 win32=$ZOLVANI_ROOT/build-win32 status=0 prefix
+    local win64=$ZOLVANI_ROOT/build-win64 win32=$ZOLVANI_ROOT/build-win32 status=0
     local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" -DZOLVANI_WARNINGS_AS_ERRORS=ON
         -DZOLVANI_GTEST_SOURCE=/usr/src/googletest -DZOLVANI_HOST_TOOLS_DIR="$ZOLVANI_BUILD")
     {
@@ -106,9 +106,7 @@ zolvani_stage_windows() {
         cmake --build "$win64" &&
         zolvani_ctest "$win64"
     } || status=1
-    for prefix in "$win64"/wine-prefix "$win64"/wine-prefix-ready; do
-        WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-    done
+    WINEPREFIX=$win64/wine-prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
     {
         cmake -S "$ZOLVANI_ROOT" -B "$win32" "${common[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-w64-mingw32.cmake" \

@@ -26,7 +26,6 @@ zolvani_install_missing() {
 # The compiler cache of the test builds: one folder for every clone of the user's (paths inside a
 # clone are hashed relative to it; -ffile-prefix-map keeps them out of the objects), at most
 # ZOLVANI_CCACHE_SIZE. Release builds never use it: their check proves what the compilers give.
-# Clear it with: ccache --clear (with this CCACHE_DIR), or remove the folder.
 ZOLVANI_CCACHE_DIR=${ZOLVANI_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zolvani-ccache}
 zolvani_use_ccache() {
     export CCACHE_DIR=$ZOLVANI_CCACHE_DIR CCACHE_BASEDIR=$ZOLVANI_ROOT CCACHE_NOHASHDIR=1
