@@ -34,9 +34,11 @@ std::string UsableDecimalSeparator(std::string_view candidate);
 
 // Strict reading of a whole text as one number written with `decimalSeparator` (a string, since
 // some locales use a multi-byte one).
-// Accepts: optional blanks (space, tab), an optional + or -, digits with at most one separator
-// among, ahead of or after them (at least one digit in all), an optional exponent (E or e, an
-// optional sign, one or more digits), optional blanks. Nothing else: no grouping, no other
+// Accepts: optional blanks, an optional + or -, digits with at most one separator among, ahead of
+// or after them (at least one digit in all), an optional exponent (E or e, an optional sign, one or
+// more digits), optional blanks. A blank is a space, a tab, a line end (LF, VT, FF, CR, U+0085,
+// U+2028, U+2029) or any other Unicode space separator (U+00A0, U+1680, U+2000 to U+200A, U+202F,
+// U+205F, U+3000), in UTF-8. Nothing else: no grouping, no other
 // separator, no inf, nan or hexadecimal.
 // Rounds to the nearest double (ties to even). Fails with NotANumber on any other text and with
 // OutOfRange when the value overflows a double or underflows to zero from a non-zero number.

@@ -83,19 +83,47 @@ bool sameResult(const ParseResult& a, const ParseResult& b) {
     return out;
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
+// The blanks that may stand around a number, by code point: space, tabs and line ends, and the
+// Unicode space separators (category Zs) and line and paragraph separators.
+constexpr char32_t BlankCodePoints[] = {
+    0x20,   0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x85,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003,
+    0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
+};
+
+[[clang::no_sanitize("coverage")]] std::string utf8(char32_t code) {
+    if (code < 0x80) {
+        return std::string(1, static_cast<char>(code));
     }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (code < 0x800) {
+        return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+    return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+[[clang::no_sanitize("coverage")]] std::string_view withoutBlanks(std::string_view text) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const char32_t code : BlankCodePoints) {
+            const std::string blank = utf8(code);
+            while (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            while (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
 }
 
 // strtod, the reference below, follows the process locale: nothing here or in libFuzzer calls
 // setlocale, so the process stays in the C locale, where strtod's decimal point is ".".
 
 // What ParseNumber(text, ".") must give. Within the characters of a decimal number strtod's
-// syntax is ParseNumber's; anything else (inf, nan, hexadecimal, other blanks) is refused.
+// syntax is ParseNumber's; anything else (inf, nan, hexadecimal, blanks inside) is refused.
 ParseResult expectedWithDot(std::string_view text) {
     const std::string number(withoutBlanks(text));
     if (number.empty() || number.find_first_not_of("0123456789.+-eE") != std::string::npos) {

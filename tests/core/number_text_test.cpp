@@ -34,6 +34,14 @@ const std::vector<AcceptCase> AcceptedTexts = {
     {"5.", 5.0},
     {" 12 ", 12.0},
     {"\t-3.5\t", -3.5},
+    // Blanks of other codes at the ends, as copied from pages and documents.
+    {"12.5\xC2\xA0", 12.5},                       // U+00A0 no-break space
+    {"\xE2\x80\xAF-7\xE2\x80\xAF", -7.0},           // U+202F narrow no-break space
+    {"\xE2\x80\x87" "1e3\xE3\x80\x80", 1000.0},      // U+2007 figure space, U+3000 ideographic space
+    {"\xE1\x9A\x80" "2.5\xE2\x81\x9F", 2.5},         // U+1680 ogham space mark, U+205F
+    {"\xE2\x80\x80\xE2\x80\x8A" "4\xE2\x80\xA8\xE2\x80\xA9", 4.0},  // U+2000, U+200A; U+2028, U+2029
+    {"12.5\r\n", 12.5},
+    {"\n\v\f 3 \xC2\x85", 3.0},                    // line ends and U+0085 next line
     {"1e3", 1000.0},
     {"1E+20", 1e20},
     {"1.5E-07", 1.5e-7},
@@ -130,6 +138,18 @@ const RejectCase RejectedTexts[] = {
     {"2,5", ".", NumberError::NotANumber},
     {"1,000", ".", NumberError::NotANumber},
     {"1 000", ".", NumberError::NotANumber},
+    // A blank inside a number, whatever its code, is no blank.
+    {"1\xC2\xA0" "000", ".", NumberError::NotANumber},
+    {"1\xE2\x80\xAF" "000,5", ",", NumberError::NotANumber},
+    {"- 5", ".", NumberError::NotANumber},
+    {"1e\xC2\xA0" "5", ".", NumberError::NotANumber},
+    {"\xC2\xA0", ".", NumberError::NotANumber},
+    // Bytes of a blank that are not the whole blank, and characters that only look blank.
+    {"5\xA0", ".", NumberError::NotANumber},
+    {"5\xC2", ".", NumberError::NotANumber},
+    {"5\xE2\x80", ".", NumberError::NotANumber},
+    {"5\xE2\x80\x8B", ".", NumberError::NotANumber},  // U+200B zero width space is no space separator
+    {"\xEF\xBB\xBF" "5", ".", NumberError::NotANumber},  // U+FEFF byte order mark
     {"2.5", ArabicDecimalSeparator, NumberError::NotANumber},
     {"2\xD9", ArabicDecimalSeparator, NumberError::NotANumber},
     {"inf", ".", NumberError::NotANumber},
@@ -146,7 +166,7 @@ const RejectCase RejectedTexts[] = {
     {"--1", ".", NumberError::NotANumber},
     {"+-1", ".", NumberError::NotANumber},
     {"1 2", ".", NumberError::NotANumber},
-    {"12\n", ".", NumberError::NotANumber},
+    {"1\n2", ".", NumberError::NotANumber},
     {std::string("1\0", 2), ".", NumberError::NotANumber},
     {"\xD9\xA1\xD9\xA2", ArabicDecimalSeparator, NumberError::NotANumber},
     // What the number reader underneath would take beyond the syntax, in each kind of separator.

@@ -138,6 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"txtmillit", L"250", {{"txtliter", L"0.25"}, {"txtmillit", L"250"}}}),
     [](const auto& info) { return std::string(info.param.box); });
 
+// Text copied from a page or a document, pasted as it is: the box keeps it, and it converts.
+TEST_F(Form1Behaviour, PastedBlanksOfAnyCodeAroundANumberAreBlanks) {
+    for (const wchar_t* pasted : {L"12.5\u00A0", L"\u202F12.5\u202F", L"\u300012.5\t"}) {
+        const std::wstring typed = local(pasted);
+        SCOPED_TRACE(testing::PrintToString(typed));
+        setText("TxtCels", typed);
+        SetFocus(control("TxtCels"));
+        pressKey(VK_RETURN);
+        EXPECT_EQ(text("TxtCels"), typed);
+        EXPECT_EQ(text("TxtFahr"), local(L"54.5"));
+        EXPECT_EQ(text("TxtKel"), local(L"285.65"));
+        EXPECT_EQ(visibleTip(), nullptr);
+    }
+}
+
 TEST_F(Form1Behaviour, TypingWithoutEnterConvertsNothing) {
     const BoxTexts before = fillWithMarkers();
     for (std::string_view box : Boxes) {

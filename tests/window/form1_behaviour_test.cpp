@@ -53,6 +53,8 @@ private slots:
     void enterRunsTheBoxsOwnRule_data();
     void enterRunsTheBoxsOwnRule();
     void oneEnterRunsOneRule();
+    void pastedBlanksOfAnyCodeAroundANumberAreBlanks_data();
+    void pastedBlanksOfAnyCodeAroundANumberAreBlanks();
     void typingWithoutEnterConvertsNothing_data();
     void typingWithoutEnterConvertsNothing();
     void enterAndEscapeNeverClickExit();
@@ -219,6 +221,29 @@ void Form1BehaviourTest::enterRunsTheBoxsOwnRule() {
     typeAndPressEnter(box(QString::fromLatin1(QTest::currentDataTag())), local(typed));
 
     QCOMPARE(texts(), expected);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void Form1BehaviourTest::pastedBlanksOfAnyCodeAroundANumberAreBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("no-break space after") << QStringLiteral("12.5\u00A0");
+    QTest::newRow("narrow no-break spaces around") << QStringLiteral("\u202F12.5\u202F");
+    QTest::newRow("ideographic space and tab") << QStringLiteral("\u300012.5\t");
+}
+
+// Text copied from a page or a document, pasted as it is: the box keeps it, and it converts.
+void Form1BehaviourTest::pastedBlanksOfAnyCodeAroundANumberAreBlanks() {
+    QFETCH(QString, pasted);
+    const QString typed = local(pasted);
+    EntryBox* celsius = box(EntryField::TxtCels);
+    celsius->setFocus();
+    celsius->clear();
+    celsius->insert(typed);
+    QTest::keyClick(celsius, Qt::Key_Return);
+
+    QCOMPARE(celsius->text(), typed);
+    QCOMPARE(box(EntryField::TxtFahr)->text(), local(QStringLiteral("54.5")));
+    QCOMPARE(box(EntryField::TxtKel)->text(), local(QStringLiteral("285.65")));
     QVERIFY(!QToolTip::isVisible());
 }
 
