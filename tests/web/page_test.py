@@ -980,6 +980,36 @@ return navigator.serviceWorker.ready.then(() => caches.keys()).then(async (names
 });
 """
 
+# Asks for an update of the page's service worker and waits until the newest worker is active or has
+# failed: its last state ("activated" or "redundant"), or "unchanged" where no new worker was left
+# to wait for. A soft update that the browser began on its own is waited for all the same: the
+# registration's installing or waiting worker is that one.
+UPDATE_WORKER = """
+const settled = (worker) => new Promise((resolve) => {
+  const check = () => {
+    if (worker.state === 'activated' || worker.state === 'redundant') {
+      resolve(worker.state);
+    }
+  };
+  worker.addEventListener('statechange', check);
+  check();
+});
+return navigator.serviceWorker.getRegistration().then(async (registration) => {
+  let worker = registration.installing || registration.waiting;
+  if (!worker) {
+    // An engine may settle update()'s promise only once the install has ended, or reject it
+    // where the install failed: the new worker is the one that "updatefound" announces.
+    const found = new Promise((resolve) => {
+      registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true });
+    });
+    const updated = registration.update().then(() => null, () => null)
+      .then(() => registration.installing || registration.waiting);
+    worker = await Promise.race([found, updated]);
+  }
+  return worker ? settled(worker) : 'unchanged';
+});
+"""
+
 # The service worker's address: the referrer of the requests that it makes.
 SERVICE_WORKER = '/service-worker.js'
 
@@ -1050,28 +1080,86 @@ class OfflinePage(PageTest):
         self.type_into('TxtCels', '100' + Keys.ENTER)
         self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
-    def test_a_new_release_replaces_the_old_cache(self):
-        (first,) = self.cached()
-        css = self.folder / 'zolvani.css'
-        old_digest = hashlib.sha256(css.read_bytes()).hexdigest()
-        css.write_text(css.read_text() + '/* next */\n')
+    def next_release(self, *changed, uploaded=True):
+        """Puts the next release in the folder: each of the `changed` files gets a line more, and the
+        service worker names their new digests and a cache of its own. Where not `uploaded`, the
+        files stay as they were, as on a host that has the new service worker of a half-finished
+        upload."""
         worker = self.folder / 'service-worker.js'
         text = worker.read_text()
         self.assertEqual(text.count('@CACHE_VERSION@'), 0)
-        self.assertEqual(text.count(old_digest), 1)
-        text = text.replace(old_digest, hashlib.sha256(css.read_bytes()).hexdigest())
+        for name in changed:
+            path = self.folder / name
+            old = path.read_bytes()
+            new = old + (b'<!-- next -->\n' if name.endswith('.html') else b'/* next */\n')
+            old_digest, new_digest = (hashlib.sha256(content).hexdigest() for content in (old, new))
+            self.assertEqual(text.count(old_digest), 1, name)
+            text = text.replace(old_digest, new_digest)
+            if uploaded:
+                path.write_bytes(new)
         worker.write_text(re.sub(r'(const CACHE = `\$\{CACHE_PREFIX\}[^`]*)`', r'\1 next`', text, count=1))
+
+    def update_worker(self):
+        """Has the browser look for a new service worker, as it does after a visit, and waits until
+        the new one is active or has failed: its last state, or 'unchanged' where the browser had
+        already put the new one in place, or found none."""
+        return self.browser.run(UPDATE_WORKER)
+
+    def cached_text(self, cache, name):
+        return self.browser.run(
+            'return caches.open(arguments[0]).then((cache) => cache.match(arguments[1])).then((r) => r.text());',
+            cache, name)
+
+    def test_a_new_release_replaces_the_old_cache(self):
+        (first,) = self.cached()
+        self.next_release('zolvani.css')
 
         self.browser.reload()
         self.browser.wait_until_ready()
-        # The browser looks for a new service worker once the page has loaded, and its cache
-        # replaces the old one once complete.
-        wait_until(lambda: first not in self.cached(), timeout=60, what='the old cache replaced')
+        self.assertIn(self.update_worker(), ('activated', 'unchanged'))
         self.assertEqual(list(self.cached()), [first + ' next'])
-        css = self.browser.run(
-            'return caches.open(arguments[0]).then((cache) => cache.match("zolvani.css")).then((r) => r.text());',
-            first + ' next')
-        self.assertTrue(css.endswith('/* next */\n'))
+        self.assertTrue(self.cached_text(first + ' next', 'zolvani.css').endswith('/* next */\n'))
+
+    def test_a_host_that_redirects_index_html_to_the_folder_serves_the_next_release(self):
+        (first,) = self.cached()
+        self.server.redirect('/index.html', '/')
+        self.next_release('index.html')
+
+        self.browser.reload()
+        self.browser.wait_until_ready()
+        self.assertIn(self.update_worker(), ('activated', 'unchanged'))
+        self.assertEqual(list(self.cached()), [first + ' next'])
+        # A redirected response cannot answer a navigation: the page would no longer open.
+        self.assertFalse(self.browser.run(
+            'return caches.open(arguments[0]).then((cache) => cache.match("index.html")).then((r) => r.redirected);',
+            first + ' next'))
+        self.assertTrue(self.cached_text(first + ' next', 'index.html').endswith('<!-- next -->\n'))
+        for network in ('online', 'offline'):
+            with self.subTest(network):
+                if network == 'offline':
+                    self.server.stop()
+                self.browser.reload()
+                self.browser.wait_until_ready()
+                self.type_into('TxtCels', '100' + Keys.ENTER)
+                self.assertEqual(self.box_texts()['TxtFahr'], '212')
+
+    def test_a_half_uploaded_release_is_never_installed(self):
+        cached = self.cached()
+        self.next_release('zolvani.css', uploaded=False)
+
+        self.browser.reload()
+        self.browser.wait_until_ready()
+        self.assertEqual(self.update_worker(), 'redundant')
+        self.assertEqual(self.cached(), cached)
+        self.browser.errors()
+        for network in ('online', 'offline'):
+            with self.subTest(network):
+                if network == 'offline':
+                    self.server.stop()
+                self.browser.reload()
+                self.browser.wait_until_ready()
+                self.type_into('TxtCels', '100' + Keys.ENTER)
+                self.assertEqual(self.box_texts()['TxtFahr'], '212')
 
 
 # axe-core's findings that are the design: the listed colours, kept as listed, give these controls'

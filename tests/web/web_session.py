@@ -113,6 +113,16 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                                  policy.group(1).decode() + '; report-uri ' + CSP_REPORTS)
         super().end_headers()
 
+    def do_GET(self):
+        location = self.server.redirect_of(urllib.parse.urlsplit(self.path).path)
+        if location is None:
+            super().do_GET()
+            return
+        self.send_response(http.HTTPStatus.PERMANENT_REDIRECT)
+        self.send_header('Location', location)
+        self.send_header('Content-Length', '0')
+        self.end_headers()
+
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get('Content-Length', 0)))
         if self.path != CSP_REPORTS:
@@ -135,6 +145,7 @@ class _Server(http.server.ThreadingHTTPServer):
         self._connections = set()
         self._requests = []
         self._reports = []
+        self._redirects = {}
         super().__init__(address, handler)
 
     def process_request(self, request, client_address):
@@ -163,6 +174,14 @@ class _Server(http.server.ThreadingHTTPServer):
     def log(self, request):
         with self._lock:
             self._requests.append(request)
+
+    def redirect(self, path, location):
+        with self._lock:
+            self._redirects[path] = location
+
+    def redirect_of(self, path):
+        with self._lock:
+            return self._redirects.get(path)
 
     def report(self, report):
         with self._lock:
@@ -195,6 +214,11 @@ class StaticServer:
     def requests(self):
         """Every request answered so far, in order (`Request`)."""
         return self._server.requests()
+
+    def redirect(self, path, location):
+        """From now on answers a GET of `path` with a permanent redirect (308) to `location`, as hosts
+        do that serve a folder's index.html only by the folder's own address."""
+        self._server.redirect(path, location)
 
     def take_csp_reports(self):
         """The policy violations reported since the last call: each report's "csp-report" object."""
