@@ -80,7 +80,7 @@ expect_contrast() {  # what
     poll 10 picture_shows efefef || fail "$1: the window does not show the desktop palette"
     expect_dark_text "$picture" "$1" "$contrast_pairs"
     # The frames' edges: a flat line in the text colour, here the Volume frame's right edge.
-    [ "$(area_pixels "$picture" 424 200 1 100 max)" = "0 0 0" ] || fail "$1: the Volume frame's edge is not black"
+    [ "$(area_pixels "$picture" 424 200 1 100)" = "0 0 0" ] || fail "$1: the Volume frame's edge is not black"
     pass "$1: every control shows the desktop palette's pairs"
 }
 

@@ -55,7 +55,7 @@ check_theme() {  # GTK theme, brightest channel of the Volume frame's etched edg
     # Whether the theme took hold: the frames' etched edges keep the desktop's shades, white
     # under the light theme and dark grey under the dark one.
     local edge
-    edge=$(area_pixels "$picture" 392 186 1 10 max | tr ' ' '\n' | sort -n | tail -n 1)
+    edge=$(area_pixels "$picture" 392 186 1 10 | tr ' ' '\n' | sort -n | tail -n 1)
     [ "$edge" -eq "$edge_brightest" ] || fail "$theme: the desktop theme did not take hold, etched edge" \
         "$edge (Debian packages qt6-gtk-platformtheme and gnome-themes-extra)"
 

@@ -52,33 +52,45 @@ text_areas=(
     "Label2-border 24 57 1 16 000000 window-text"
 )
 
-# The area's pixels as three numbers 0 to 255: "min" gives the darkest pixel's brightest channel,
-# "max" the brightest red, green and blue found in it.
-area_pixels() {  # picture, left, top, width, height, min|max
-    local format='%[fx:round(255*maxima.r)] %[fx:round(255*maxima.g)] %[fx:round(255*maxima.b)]'
-    local crop=("$1" -crop "$4x$5+$2+$3" +repage)
-    if [ "$6" = min ]; then
-        convert "${crop[@]}" -separate -evaluate-sequence max -format '%[fx:round(255*minima)]' info:
-    else
-        convert "${crop[@]}" -format "$format" info:
-    fi
+# The brightest red, green and blue found in an area of the picture, as three numbers 0 to 255.
+area_pixels() {  # picture, left, top, width, height
+    convert "$1" -crop "$4x$5+$2+$3" +repage \
+        -format '%[fx:round(255*maxima.r)] %[fx:round(255*maxima.g)] %[fx:round(255*maxima.b)]' info:
 }
 
+# Each area of text_areas as its pixels show it, all in one run of ImageMagick: a line for each
+# area: its name, then the brightest red, green and blue found in it, then after a comma the
+# darkest pixel's brightest channel, each 0 to 255.
+measure_areas() {  # picture
+    local area name left top width height steps=()
+    for area in "${text_areas[@]}"; do
+        read -r name left top width height _ <<<"$area"
+        steps+=('(' +clone -crop "${width}x$height+$left+$top" +repage
+            -print "$name %[fx:round(255*maxima.r)] %[fx:round(255*maxima.g)] %[fx:round(255*maxima.b)],"
+            -separate -evaluate-sequence max -print '%[fx:round(255*minima)]\n' +delete ')')
+    done
+    convert "$1" "${steps[@]}" null:
+}
 
 # Fails unless each area of the picture shows dark text on its background, the brightest colour
 # in it: the listed backgrounds, or under higher contrast the backgrounds of the pairs given.
 expect_dark_text() {  # picture, what, listed | "WINDOW BOX BUTTON WINDOW-TEXT" as RRGGBB
-    local picture=$1 what=$2 area name left top width height listed pair background darkest brightest
-    local -A pairs=()
+    local picture=$1 what=$2 area name left top width height listed pair background darkest
+    local -A pairs=() measured=()
     if [ "$3" != listed ]; then
         read -r "pairs[window]" "pairs[box]" "pairs[button]" "pairs[window-text]" <<<"$3"
     fi
+    local line
+    while read -r name line; do
+        measured[$name]=$line
+    done < <(measure_areas "$picture")
     for area in "${text_areas[@]}"; do
         read -r name left top width height listed pair <<<"$area"
         background=${pairs[$pair]:-$listed}
         local expected=($((16#${background:0:2})) $((16#${background:2:2})) $((16#${background:4:2})))
-        darkest=$(area_pixels "$picture" "$left" "$top" "$width" "$height" min)
-        read -r -a brightest <<<"$(area_pixels "$picture" "$left" "$top" "$width" "$height" max)"
+        local brightest=()
+        IFS=' ,' read -r "brightest[0]" "brightest[1]" "brightest[2]" darkest <<<"${measured[$name]:-}"
+        [ -n "$darkest" ] || fail "$what: $name could not be measured in $picture"
         [ "$darkest" -le 32 ] || fail "$what: $name has no dark text, its darkest pixel reaches $darkest"
         # Dark text only darkens: the background stays the brightest colour in the area.
         local channel
