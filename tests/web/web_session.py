@@ -114,7 +114,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def do_GET(self):
-        location = self.server.redirect_of(urllib.parse.urlsplit(self.path).path)
+        path = urllib.parse.urlsplit(self.path).path
+        self.server.wait_while_held(path)
+        location = self.server.redirect_of(path)
         if location is None:
             super().do_GET()
             return
@@ -146,6 +148,8 @@ class _Server(http.server.ThreadingHTTPServer):
         self._requests = []
         self._reports = []
         self._redirects = {}
+        self._held = {}
+        self._holding = collections.Counter()
         super().__init__(address, handler)
 
     def process_request(self, request, client_address):
@@ -182,6 +186,32 @@ class _Server(http.server.ThreadingHTTPServer):
     def redirect_of(self, path):
         with self._lock:
             return self._redirects.get(path)
+
+    def hold(self, path):
+        with self._lock:
+            self._held.setdefault(path, threading.Event())
+
+    def release(self, path=None):
+        """Releases the held requests of `path`, or of every path."""
+        with self._lock:
+            paths = [path] if path else list(self._held)
+            released = [self._held.pop(name) for name in paths if name in self._held]
+        for event in released:
+            event.set()
+
+    def wait_while_held(self, path):
+        with self._lock:
+            held = self._held.get(path)
+            if held is None:
+                return
+            self._holding[path] += 1
+        held.wait()
+        with self._lock:
+            self._holding[path] -= 1
+
+    def holding(self, path):
+        with self._lock:
+            return self._holding[path]
 
     def report(self, report):
         with self._lock:
@@ -220,6 +250,19 @@ class StaticServer:
         do that serve a folder's index.html only by the folder's own address."""
         self._server.redirect(path, location)
 
+    def hold(self, path):
+        """From now on answers a GET of `path` only once release(path) is called, as a slow network
+        delivers a large file late."""
+        self._server.hold(path)
+
+    def holding(self, path):
+        """How many GETs of `path` are waiting to be released."""
+        return self._server.holding(path)
+
+    def release(self, path):
+        """Answers the GETs of `path` that are held, and from now on answers them at once."""
+        self._server.release(path)
+
     def take_csp_reports(self):
         """The policy violations reported since the last call: each report's "csp-report" object."""
         return [report.get('csp-report', report) for report in self._server.take_reports()]
@@ -230,6 +273,8 @@ class StaticServer:
         if self._thread is not None:
             self._server.shutdown()
             self._server.close_connections()
+            # A held request ends on its closed connection, unanswered.
+            self._server.release()
             self._server.server_close()
             self._thread.join()
             self._thread = None

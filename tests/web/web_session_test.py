@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_session import CSP_REPORTS, Request, StaticServer  # noqa: E402
+from web_session import CSP_REPORTS, Request, StaticServer, wait_until  # noqa: E402
 
 POLICY = "default-src 'none'; script-src 'self'"
 PAGE = '<!DOCTYPE html>\n<meta http-equiv="Content-Security-Policy" content="%s">\n<title>t</title>\n' % POLICY
@@ -76,6 +76,28 @@ class StaticServerTest(unittest.TestCase):
         for path in ['/style.css', '/plain.html']:
             with self.subTest(path):
                 self.assertIsNone(self.get(connection, path).getheader('Content-Security-Policy-Report-Only'))
+
+    def test_a_held_path_is_answered_once_released_and_others_meanwhile(self):
+        self.server.hold('/style.css')
+        held = self.connect()
+        held.request('GET', '/style.css')
+        wait_until(lambda: self.server.holding('/style.css') == 1, what='the held request')
+        self.assertEqual(self.get(self.connect(), '/').status, 200)
+        self.assertEqual([request.path for request in self.server.requests()], ['/'])
+        self.server.release('/style.css')
+        response = held.getresponse()
+        self.assertEqual([response.status, response.read()], [200, b'body {}\n'])
+        self.assertEqual(self.server.holding('/style.css'), 0)
+        self.assertEqual(self.get(held, '/style.css').status, 200)
+
+    def test_stopping_ends_a_held_request(self):
+        self.server.hold('/style.css')
+        held = self.connect()
+        held.request('GET', '/style.css')
+        wait_until(lambda: self.server.holding('/style.css') == 1, what='the held request')
+        self.server.stop()
+        with self.assertRaises((http.client.HTTPException, ConnectionError)):
+            held.getresponse()
 
     def test_reports_are_recorded_until_taken(self):
         report = {'csp-report': {'violated-directive': 'script-src-elem', 'blocked-uri': 'inline'}}
