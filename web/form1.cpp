@@ -1,8 +1,8 @@
 // The page's window: every key typed into one of its boxes comes here from the page's shell
 // (web/shell.js), and Enter converts the box's group through the core, as in the desktop windows.
+#include "announcement.h"
 #include "box_field_store.h"
 #include "character_code.h"
-#include "failure_tip.h"
 #include "key_press.h"
 
 #include <emscripten.h>
@@ -16,6 +16,10 @@ EM_JS(char*, zolvani_page_decimal_separator, (), { return allocateUTF8(zolvaniSh
 
 EM_JS(void, zolvani_show_failure, (int field, const char* message), {
     zolvaniShell.showFailure(field, UTF8ToString(message));
+});
+
+EM_JS(void, zolvani_announce_result, (const char* sentence), {
+    zolvaniShell.announceResult(UTF8ToString(sentence));
 });
 
 namespace {
@@ -46,8 +50,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zolvani_key_press(int field, int isEnterKey
     }
     const EntryField entryField = AllEntryFields[static_cast<std::size_t>(field)];
     web::BoxFieldStore boxes;
-    const KeyPressOutcome outcome = HandleKeyPress(boxes, entryField, *code, decimalSeparator());
-    if (outcome.failed()) {
-        zolvani_show_failure(field, form::failureTip(outcome.failure->error, decimalSeparator()).c_str());
+    form::WriteRecordingStore recorded(boxes);
+    const KeyPressOutcome outcome = HandleKeyPress(recorded, entryField, *code, decimalSeparator());
+    const form::Announcement announcement = form::announcementOf(outcome, recorded, decimalSeparator());
+    switch (announcement.kind) {
+    case form::Announcement::Kind::None:
+        break;
+    case form::Announcement::Kind::Result:
+        zolvani_announce_result(announcement.text.c_str());
+        break;
+    case form::Announcement::Kind::Failure:
+        // The tip is the page's alert: it shows the text that screen readers are told.
+        zolvani_show_failure(field, announcement.text.c_str());
+        break;
     }
 }

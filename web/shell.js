@@ -1,7 +1,7 @@
 // The page's shell over the converter module, as qt/form1.cpp and win32/form1.cpp are the desktop
 // windows' shells: it hands each box's keys to the module (web/form1.cpp), which converts through
-// the core, and it shows the failure tip, beeps and ends the program on Exit. Appended to the
-// module's script, so the module's functions reach it by name.
+// the core, and it shows the failure tip, tells screen readers each result, beeps and ends the
+// program on Exit. Appended to the module's script, so the module's functions reach it by name.
 var zolvaniShell = (function () {
   'use strict';
 
@@ -10,6 +10,7 @@ var zolvaniShell = (function () {
   var unavailable = document.getElementById('unavailable');
   var restart = document.getElementById('restart');
   var tip = document.getElementById('tip');
+  var announcer = document.getElementById('announcement');
   var exit = form.querySelector('button');
   var firstFocus = form.querySelector('[autofocus]');
   var boxes = [];
@@ -17,17 +18,96 @@ var zolvaniShell = (function () {
     boxes[Number(box.dataset.field)] = box;
   });
 
-  // Keys typed before the module has loaded reach it, in order, once it has.
-  var ready = false;
-  var waitingKeys = [];
+  // Keys typed before the module has loaded take effect in the order typed, once it has. Until an
+  // Enter, the boxes take what is typed as usual, and the module sees those keys later. An Enter
+  // converts the text that its box holds as it is pressed, so what is typed after it waits, kept
+  // out of the boxes, and reaches them after that conversion. Where the module cannot load, what
+  // waits reaches the boxes at once.
+  var moduleState = 'loading';  // then 'ready' or 'failed'
+  var waiting = [];
+  var enterWaits = false;
   var audio = null;
 
   function keyPressed(field, isEnterKey, firstUnit) {
-    if (ready) {
+    if (moduleState === 'ready') {
       Module['_zolvani_key_press'](field, isEnterKey, firstUnit);
-    } else {
-      waitingKeys.push([field, isEnterKey, firstUnit]);
+    } else if (moduleState === 'loading') {
+      waiting.push(function () {
+        keyPressed(field, isEnterKey, firstUnit);
+      });
+      enterWaits = enterWaits || isEnterKey === 1;
     }
+  }
+
+  function endWaiting(state) {
+    moduleState = state;
+    var steps = waiting;
+    waiting = [];
+    enterWaits = false;
+    steps.forEach(function (step) {
+      step();
+    });
+  }
+
+  // Where nothing is selected, what a deletion removes from `text` at `caret`: the character (a
+  // surrogate pair whole), the word or the rest of the line before or after it.
+  function deletedPart(text, caret, type) {
+    var backward = /Backward$/.test(type);
+    var reach = backward ? text.slice(0, caret) : text.slice(caret);
+    if (/Line/.test(type)) {
+      return reach;
+    }
+    if (/Word/.test(type)) {
+      return (backward ? /\S*\s*$/ : /^\s*\S*/).exec(reach)[0];
+    }
+    var character = backward ? /(?:[\uD800-\uDBFF][\uDC00-\uDFFF]|[\s\S])?$/
+        : /^(?:[\uD800-\uDBFF][\uDC00-\uDFFF]|[\s\S])?/;
+    return character.exec(reach)[0];
+  }
+
+  // What an edit, held back while an Enter waited, does to its box, as the browser would have done
+  // it: typed, pasted or dropped text replaces the selection; a deletion removes the selection, or
+  // what deletedPart gives. Undo and redo, which would undo the waiting conversion's edits out of
+  // turn, are left out.
+  function applyEdit(box, edit) {
+    var start = box.selectionStart;
+    var end = box.selectionEnd;
+    if (/^insert/.test(edit.type)) {
+      box.setRangeText(edit.text || '', start, end, 'end');
+    } else if (/^delete/.test(edit.type)) {
+      if (start === end) {
+        var deleted = deletedPart(box.value, start, edit.type).length;
+        if (/Backward$/.test(edit.type)) {
+          start -= deleted;
+        } else {
+          end += deleted;
+        }
+      }
+      box.setRangeText('', start, end, 'end');
+    }
+  }
+
+  // Screen readers speak what is put into this live region. It is cleared, and the sentence is put
+  // in, as a text node of its own, only after a frame has been drawn, so that the same sentence
+  // twice is a change to them each time. A later announcement, or a failure, supersedes one that
+  // has not been put in yet.
+  var announcements = 0;
+
+  function clearAnnouncement() {
+    announcements += 1;
+    announcer.textContent = '';
+  }
+
+  function announce(sentence) {
+    clearAnnouncement();
+    var turn = announcements;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        if (turn === announcements) {
+          announcer.textContent = sentence;
+        }
+      }, 0);
+    });
   }
 
   function hideTip() {
@@ -131,10 +211,26 @@ var zolvaniShell = (function () {
       }
     });
     // Each character reaches the module before the box applies it, also from a phone's keyboard,
-    // whose key events carry no character.
+    // whose key events carry no character. While an Enter waits for the module, edits wait after it
+    // (but for an input method's text in the making, which the browser does not let the page hold).
     box.addEventListener('beforeinput', function (event) {
-      if (event.inputType === 'insertText' && event.data) {
-        keyPressed(field, 0, event.data.charCodeAt(0));
+      var edit = {type: event.inputType, text: event.data};
+      if (edit.text === null && event.dataTransfer) {
+        edit.text = event.dataTransfer.getData('text/plain');
+      }
+      var typed = function () {
+        if (edit.type === 'insertText' && edit.text) {
+          keyPressed(field, 0, edit.text.charCodeAt(0));
+        }
+      };
+      if (enterWaits && event.cancelable) {
+        event.preventDefault();
+        waiting.push(function () {
+          typed();
+          applyEdit(box, edit);
+        });
+      } else {
+        typed();
       }
     });
   });
@@ -174,7 +270,22 @@ var zolvaniShell = (function () {
   // itself, so a click on a box under it goes to that box.
   document.addEventListener('pointerdown', hideTip);
   window.addEventListener('resize', hideTip);
-  (window.visualViewport || window).addEventListener('resize', bringFocusIntoView);
+  // The phone's keyboard, coming up, shrinks the part of the page shown at the same zoom: the box
+  // with the focus comes back into view. A pinch changes the zoom: where the user zooms is theirs,
+  // and the page stays where the pinch leaves it.
+  var view = window.visualViewport;
+  if (view) {
+    var shownScale = view.scale;
+    view.addEventListener('resize', function () {
+      var zoomed = view.scale !== shownScale;
+      shownScale = view.scale;
+      if (!zoomed) {
+        bringFocusIntoView();
+      }
+    });
+  } else {
+    window.addEventListener('resize', bringFocusIntoView);
+  }
 
   // The program ends: what was typed goes, and the window closes where the browser lets the page
   // close it (an installed app's window, a window opened by a script). A tab stays open, so the page
@@ -184,6 +295,7 @@ var zolvaniShell = (function () {
       box.value = '';
     });
     hideTip();
+    clearAnnouncement();
     window.close();
     if (!window.closed) {
       form.hidden = true;
@@ -201,14 +313,11 @@ var zolvaniShell = (function () {
   // take keys but never convert: say so instead of failing in silence.
   Module['onAbort'] = function () {
     unavailable.hidden = false;
+    endWaiting('failed');
   };
 
   Module['onRuntimeInitialized'] = function () {
-    ready = true;
-    waitingKeys.forEach(function (key) {
-      keyPressed(key[0], key[1], key[2]);
-    });
-    waitingKeys = [];
+    endWaiting('ready');
     performance.mark('zolvani-ready');
     // Without a service worker (a site served over plain HTTP) the page works, only not offline.
     if ('serviceWorker' in navigator) {
@@ -223,7 +332,10 @@ var zolvaniShell = (function () {
     replaceBox: function (field, text) {
       boxes[field].value = text;
     },
+    // The tip is also the page's alert, which screen readers speak at once; a result still to be
+    // announced is not.
     showFailure: function (field, message) {
+      clearAnnouncement();
       tip.textContent = message;
       placeTip(boxes[field]);
       bringFocusIntoView();
@@ -233,6 +345,7 @@ var zolvaniShell = (function () {
         setTimeout(beep, 0);
       });
     },
+    announceResult: announce,
     // The decimal separator of the browser's language, which the module checks for use.
     decimalSeparator: function () {
       var parts = new Intl.NumberFormat(wellFormedLanguages()).formatToParts(1.5);

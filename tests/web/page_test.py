@@ -1274,22 +1274,26 @@ class AxeCore(ChromiumPageTest):
         self.assertEqual(self.contrast_findings(), {})
 
 
-def classes_for(engine):
-    """The test classes that run in `engine`: the shared ones, and in Chromium its own too."""
-    return [name for name, value in globals().items()
+def classes_for(engine, tests):
+    """The test classes of the module `tests` that run in `engine`: the shared ones, and in Chromium
+    its own too."""
+    return [name for name, value in vars(tests).items()
             if isinstance(value, type) and issubclass(value, PageTest) and value not in (PageTest, ChromiumPageTest)
+            and value.__module__ == tests.__name__
             and (engine == 'chromium' or not issubclass(value, ChromiumPageTest))]
 
 
-def main():
+def main(tests=sys.modules[__name__]):
+    """Runs the page's tests of the module `tests` (this one, or another that builds on it), as the
+    command line asks (see this module's usage)."""
     global SITE, ENGINE
-    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser = argparse.ArgumentParser(description=tests.__doc__.split('\n\n')[0])
     parser.add_argument('--engine', choices=sorted(BROWSERS), default='chromium')
     parser.add_argument('site', type=pathlib.Path)
     parser.add_argument('classes', nargs='*')
     arguments = parser.parse_args()
     SITE, ENGINE = arguments.site.resolve(), arguments.engine
-    unittest.main(argv=[sys.argv[0], '-v'] + (arguments.classes or classes_for(ENGINE)))
+    unittest.main(module=tests, argv=[sys.argv[0], '-v'] + (arguments.classes or classes_for(ENGINE, tests)))
 
 
 if __name__ == '__main__':
