@@ -13,7 +13,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import ChromiumPageTest, PageTest  # noqa: E402
+from page_test import ChromiumPageTest, EmulatedScreens, PageTest, Screen  # noqa: E402
 from web_session import StaticServer, wait_until  # noqa: E402
 
 MODULE = '/zolvani.wasm'
@@ -82,25 +82,16 @@ return {pageX: x + scrollX, pageY: y + scrollY, x: x, y: y};
 FRAME_DRAWN = 'return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));'
 
 # A small phone, on which the page is more than a screen tall.
-PHONE = {'width': 360, 'height': 480, 'deviceScaleFactor': 2, 'mobile': True}
+PHONE = Screen('SmallPhone', 360, 480, 2, True, True)
 KEYBOARD_HEIGHT = 200
 
 
-class PinchAndKeyboard(ChromiumPageTest):
+class PinchAndKeyboard(EmulatedScreens, ChromiumPageTest):
     """A phone, emulated: a pinch zooms where the user pinches, even with a box far off holding the
     focus; the keyboard, coming up over a zoomed-in page, still brings the box into view."""
 
     def setUp(self):
-        self.browser.cdp('Emulation.setDeviceMetricsOverride', PHONE)
-        self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True})
-        self.open_page()
-
-    def tearDown(self):
-        try:
-            super().tearDown()
-        finally:
-            self.browser.cdp('Emulation.clearDeviceMetricsOverride')
-            self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.open_on(PHONE)
 
     def view(self):
         return self.browser.run(READ_VIEW)
@@ -134,8 +125,9 @@ class PinchAndKeyboard(ChromiumPageTest):
         self.browser.run("document.getElementById('txtmillit').focus({preventScroll: true})")
         self.assertFalse(self.shows(self.browser.run(MIDDLE, 'txtmillit')))
         self.browser.cdp('Emulation.setDeviceMetricsOverride',
-                         dict(PHONE, height=PHONE['height'] - KEYBOARD_HEIGHT))
-        self.browser.wait_for('return innerHeight < %d' % PHONE['height'], what='the keyboard')
+                         {'width': PHONE.width, 'height': PHONE.height - KEYBOARD_HEIGHT,
+                          'deviceScaleFactor': PHONE.scale, 'mobile': True})
+        self.browser.wait_for('return innerHeight < %d' % PHONE.height, what='the keyboard')
         self.browser.run(FRAME_DRAWN)
         self.assertAlmostEqual(self.view()['scale'], 2, delta=0.01)
         self.assertTrue(self.shows(self.browser.run(MIDDLE, 'txtmillit')), self.view())

@@ -915,10 +915,9 @@ class ScreenCases:
                     self.assert_in_view_over_the_keyboard(screen)
 
 
-class SmallScreens(ScreenCases, ChromiumPageTest):
-    """Phones and a zoomed-in desktop, emulated in Chromium."""
-
-    screens = SCREENS
+class EmulatedScreens:
+    """For a Chromium test: opens the page on a screen of SCREENS' kind, emulated, and ends each test
+    on the browser's own screen."""
 
     def tearDown(self):
         try:
@@ -933,6 +932,12 @@ class SmallScreens(ScreenCases, ChromiumPageTest):
                           'deviceScaleFactor': screen.scale, 'mobile': screen.phone})
         self.browser.cdp('Emulation.setTouchEmulationEnabled', {'enabled': screen.phone})
         self.open_page()
+
+
+class SmallScreens(EmulatedScreens, ScreenCases, ChromiumPageTest):
+    """Phones and a zoomed-in desktop, emulated in Chromium."""
+
+    screens = SCREENS
 
     def assert_in_view_over_the_keyboard(self, screen):
         # The keyboard comes up under the last box, which has just taken the focus, and takes 300
