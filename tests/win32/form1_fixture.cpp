@@ -3,6 +3,7 @@
 #include "message_loop.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cstdlib>
 
@@ -217,6 +218,30 @@ std::wstring local(std::wstring_view text) {
         }
     }
     return written;
+}
+
+std::wstring accessibleName(HWND control) {
+    // __uuidof, not IID_IAccessible: MinGW's import library gives that symbol a wrong value.
+    IAccessible* accessible = nullptr;
+    const HRESULT found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible));
+    if (FAILED(found)) {
+        wchar_t code[16];
+        wsprintfW(code, L"%08lx", static_cast<unsigned long>(found));
+        return std::wstring(L"(no accessible object: ") + code + L")";
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result = L"(no name)";
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        result = name;
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
 }
 
 }  // namespace zolvani::win32::test

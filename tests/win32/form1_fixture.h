@@ -64,6 +64,9 @@ private:
 // The decimal separator the test's locale should give ("." unless EXPECTED_DECIMAL_SEPARATOR says),
 // and a text written with "." in that locale's form.
 std::wstring expectedSeparator();
+// The name that Microsoft Active Accessibility gives a control, asked the way screen readers ask
+// (AccessibleObjectFromWindow); COM must be initialised on the thread.
+std::wstring accessibleName(HWND control);
 std::wstring local(std::wstring_view text);
 
 }  // namespace zolvani::win32::test
