@@ -1,11 +1,12 @@
 #include "form1.h"
 
+#include "announcement.h"
+#include "announcer.h"
 #include "box_field_store.h"
 #include "caption_frame.h"
 #include "display_scale.h"
 #include "entry_box.h"
 #include "failure_balloon.h"
-#include "failure_tip.h"
 #include "flat_border.h"
 #include "form1_description.h"
 #include "regional_settings.h"
@@ -86,6 +87,7 @@ Form1::Form1(HINSTANCE instance, ContrastThemeQuery contrastThemeQuery)
                               WindowStyle, outer.left, outer.top, 0, 0, nullptr, nullptr, instance, this);
     failureBalloon_ = std::make_unique<FailureBalloon>(window_, instance);
     createControls(instance);
+    announcer_ = std::make_unique<Announcer>(window_, instance);
     applyColourScheme();
     stackControls();
     layOut(dpiOfWindow(window_), {outer.left, outer.top});
@@ -228,10 +230,14 @@ HBRUSH Form1::coloursOf(HDC dc, HWND control) const {
 
 void Form1::entryKeyPressed(EntryField field, KeyCode keyCode) {
     BoxFieldStore boxes(boxHandles_);
-    const KeyPressOutcome outcome = HandleKeyPress(boxes, field, keyCode, decimalSeparator_);
-    if (outcome.failed()) {
-        boxes_[indexOf(field)]->showFailure(utf16FromUtf8(form::failureTip(outcome.failure->error, decimalSeparator_)));
+    form::WriteRecordingStore recorded(boxes);
+    const KeyPressOutcome outcome = HandleKeyPress(recorded, field, keyCode, decimalSeparator_);
+    const form::Announcement announcement = form::announcementOf(outcome, recorded, decimalSeparator_);
+    if (announcement.kind == form::Announcement::Kind::Failure) {
+        // The tip shows the very text that is said.
+        boxes_[indexOf(field)]->showFailure(utf16FromUtf8(announcement.text));
     }
+    announcer_->announce(announcement);
 }
 
 void Form1::exitClicked() { DestroyWindow(window_); }

@@ -13,13 +13,15 @@
 
 namespace zolvani::win32 {
 
+class Announcer;
 class EntryBox;
 class FailureBalloon;
 
 // The converter's one window, built from its description (form/form1_description.h) out of the
 // platform's own controls: a banner, four coloured frames holding a box and a unit label per unit,
-// and the Exit button. Enter in a box converts its value into the other units of its group; Exit
-// and closing the window end the program with status 0. Under a contrast theme it paints with
+// and the Exit button. Enter in a box converts its value into the other units of its group, and a
+// screen reader is told what it wrote or why it failed; Exit and closing the window end the
+// program with status 0. Under a contrast theme it paints with
 // the theme's system colours instead of its listed ones, and follows the theme turned on or off.
 class Form1 {
 public:
@@ -66,6 +68,8 @@ private:
     std::array<HFONT, ControlCount> fonts_{};
     std::array<HBRUSH, ControlCount> brushes_{};
     std::unique_ptr<FailureBalloon> failureBalloon_;
+    // Not one of the controls: it has no place in the description and shows nothing.
+    std::unique_ptr<Announcer> announcer_;
     std::array<std::unique_ptr<EntryBox>, EntryFieldCount> boxes_;
     std::array<HWND, EntryFieldCount> boxHandles_{};
     // The user's decimal separator, read once at start-up from the regional settings.
