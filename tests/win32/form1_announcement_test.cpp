@@ -46,13 +46,6 @@ protected:
         Form1Fixture::TearDown();
     }
 
-    void typeAndPressEnter(std::string_view box, std::wstring_view typed) {
-        SetFocus(control(box));
-        setText(box, L"");
-        typeText(typed);
-        pressKey(VK_RETURN);
-    }
-
     std::vector<std::wstring> heardNames() const {
         std::vector<std::wstring> names;
         for (const LiveRegionChange& change : heard) {

@@ -31,13 +31,6 @@ protected:
         }
         return texts();
     }
-
-    void typeAndPressEnter(std::string_view box, std::wstring_view typed) {
-        SetFocus(control(box));
-        setText(box, L"");
-        typeText(typed);
-        pressKey(VK_RETURN);
-    }
 };
 
 TEST_F(Form1Behaviour, StartsWithEmptyBoxesAndTheFocusInCelsius) {

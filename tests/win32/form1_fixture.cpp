@@ -179,6 +179,13 @@ void Form1Fixture::clickAt(HWND control, POINT inControl) {
     sendInputs({click[0], click[1], click[2]});
 }
 
+void Form1Fixture::typeAndPressEnter(std::string_view box, std::wstring_view typed) {
+    SetFocus(control(box));
+    setText(box, L"");
+    typeText(typed);
+    pressKey(VK_RETURN);
+}
+
 std::wstring Form1Fixture::text(std::string_view box) const {
     const HWND edit = control(box);
     std::wstring content(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');

@@ -37,6 +37,8 @@ protected:
     void pressKey(WORD virtualKey, bool shift = false);
     void typeText(std::wstring_view text);
     void clickAt(HWND control, POINT inControl);
+    // Empties the box, types `typed` into it as the user would, and presses Enter.
+    void typeAndPressEnter(std::string_view box, std::wstring_view typed);
 
     std::wstring text(std::string_view box) const;
     void setText(std::string_view box, std::wstring_view text);
