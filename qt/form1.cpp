@@ -1,6 +1,8 @@
 #include "form1.h"
 
 #include "accessible_roles.h"
+#include "announcement.h"
+#include "announcer.h"
 #include "box_field_store.h"
 #include "caption_frame.h"
 #include "entry_box.h"
@@ -93,6 +95,7 @@ Form1::Form1(QWidget* parent)
     setObjectName(qtText(description.name));
     setWindowTitle(qtText(description.caption));
     setAutoFillBackground(true);
+    announcer_ = new Announcer(this);
 
     std::map<std::string_view, QWidget*> containers;
     std::vector<const form::ControlDescription*> tabStops;
@@ -215,10 +218,12 @@ bool Form1::event(QEvent* event) {
 
 void Form1::entryKeyPressed(EntryField field, KeyCode keyCode) {
     BoxFieldStore boxes(boxes_);
-    const KeyPressOutcome outcome = HandleKeyPress(boxes, field, keyCode, decimalSeparator_);
+    form::WriteRecordingStore recorded(boxes);
+    const KeyPressOutcome outcome = HandleKeyPress(recorded, field, keyCode, decimalSeparator_);
     if (outcome.failed()) {
         box(field)->showFailure(QString::fromStdString(form::failureTip(outcome.failure->error, decimalSeparator_)));
     }
+    announcer_->announce(form::announcementOf(outcome, recorded, decimalSeparator_));
 }
 
 void Form1::exitClicked() { QCoreApplication::exit(0); }

@@ -19,7 +19,7 @@ private slots:
     void cleanupTestCase();
     void everyControlHasItsNameAndRole_data();
     void everyControlHasItsNameAndRole();
-    void theTreeHoldsTheWindowAndItsTwentyEightControls();
+    void theTreeHoldsTheWindowItsTwentyEightControlsAndTheAnnouncer();
     void eachUnitLabelLabelsItsBox_data();
     void eachUnitLabelLabelsItsBox();
 
@@ -119,10 +119,15 @@ void AccessibilityTest::everyControlHasItsNameAndRole() {
     QVERIFY(!control->state().invisible);
 }
 
-void AccessibilityTest::theTreeHoldsTheWindowAndItsTwentyEightControls() {
-    QCOMPARE(tree_.size(), 29);
+// The announcer is no widget; it is the last node under the window.
+void AccessibilityTest::theTreeHoldsTheWindowItsTwentyEightControlsAndTheAnnouncer() {
+    QCOMPARE(tree_.size(), 30);
     // A name shared by two nodes would hide one of them from the table above.
-    QCOMPARE(tree_.size(), form_->findChildren<QWidget*>().size() + 1);
+    QCOMPARE(tree_.size(), form_->findChildren<QWidget*>().size() + 2);
+    QAccessibleInterface* announcer = interfaceOf(QStringLiteral("announcer"));
+    QVERIFY(announcer != nullptr);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY(announcer->state().invisible);
 }
 
 void AccessibilityTest::eachUnitLabelLabelsItsBox_data() {
