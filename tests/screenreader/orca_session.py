@@ -15,8 +15,9 @@ their deadlines are for a failure only. Any test, of a native program or of a pa
 can use it: start the program with start(), wait until Orca speaks what has the focus, then send
 keys with keys() and type() and wait for what is to be spoken.
 
-Needs Debian's orca, speech-dispatcher, at-spi2-core, openbox, xvfb, xdotool, x11-utils and dbus,
-and is run with Debian's own python3.
+Needs Debian's orca, speech-dispatcher, at-spi2-core, openbox, xvfb, xdotool, x11-utils, dbus and
+python3-selenium (which tests/web/web_session.py, whose wait it shares, imports), and is run with
+Debian's own python3.
 """
 
 import os
@@ -25,10 +26,12 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
-import time
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / 'web'))
+from web_session import wait_until  # noqa: E402  (the page tests' own wait, deadline for failure only)
 SESSION_BUS_CONFIG = HERE.parent / 'window' / 'session_bus.conf'
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 MARKER = 'ZOLVANI_SCREEN_READER_SESSION'
@@ -39,19 +42,6 @@ SPEECHD_CONF = '''AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "libao"
 '''
-
-
-def wait_until(condition, timeout, what):
-    """Asks `condition` until it gives a true value, and gives that value; raises TimeoutError
-    once it has stayed false for `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError('%s: still not so after %.0f s' % (what, timeout))
-        time.sleep(0.02)
 
 
 class SpeechLog:
@@ -101,12 +91,14 @@ class SpeechLog:
                 if matches(utterance):
                     return index + 1
             return None
-        return wait_until(found, timeout, what or 'Orca speaking it') - 1
+        try:
+            return wait_until(found, timeout, what or 'Orca speaking it') - 1
+        except TimeoutError as error:
+            raise TimeoutError('%s; it spoke %r' % (error, self._utterances[since:])) from None
 
     def wait_for_text(self, text, since, timeout=30):
         """Waits until an utterance after the mark `since` contains `text`; gives its index."""
-        return self.wait_for(lambda utterance: text in utterance, since, timeout,
-                             'Orca speaking %r (it spoke %r)' % (text, self._utterances[since:]))
+        return self.wait_for(lambda utterance: text in utterance, since, timeout, 'Orca speaking %r' % text)
 
 
 class OrcaSession:
@@ -133,6 +125,8 @@ class OrcaSession:
             MARKER: str(self._folder),
         }
         self.speech = SpeechLog(self._folder / 'orca-debug.log')
+        # A test that its runner ends with SIGTERM still ends the session's processes on its way out.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         try:
             self._start_display()
             self._start_buses()

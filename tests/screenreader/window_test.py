@@ -2,7 +2,7 @@
 the failure tip, once each Enter; after Tab, the next box's name and value, as before.
 
 One Orca session (orca_session.py) serves every case; each case starts its own window, in its own
-locale, with the focus in Celsius, and waits until Orca has spoken that box before it types.
+locale, and waits until Orca has spoken the focused Celsius box before it types.
 
 Usage: window_test.py ZOLVA101 [unittest arguments]
 """
