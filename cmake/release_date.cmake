@@ -31,3 +31,5 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 else()
     set(ZOLVANI_SOURCE_DATE_EPOCH ${zolvani_changelog_epoch})
 endif()
+# scripts/release reads it from the cache, to say which date the release carries.
+set(ZOLVANI_RELEASE_EPOCH ${ZOLVANI_SOURCE_DATE_EPOCH} CACHE INTERNAL "The moment the build's files record")

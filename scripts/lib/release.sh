@@ -1,69 +1,23 @@
 # Sourced by scripts/release: builds the release artefacts, and checks that two builds of the same
 # commit on differing machines give the same bytes.
 
-# The release's own build folders, made afresh each time; the build folder must stand at the same
-# place in the checkout in every build, since generated sources name the checkout's files by
-# relative paths, which debugging information records.
-ZOLVANI_RELEASE_BUILD=$ZOLVANI_ROOT/build-release
+source "$(dirname "${BASH_SOURCE[0]}")/release_environment.sh"
 
-# Usage: zolvani_release OUTDIR
+# Usage: zolvani_release OUTDIR: every release artefact, the build's record and SHA256SUMS in OUTDIR,
+# built in build-release/ in the release's environment, whatever the caller's.
 zolvani_release() {
-    local out=$1 build=$ZOLVANI_RELEASE_BUILD
+    local out=$1 build=$ZOLVANI_ROOT/build-release
     mkdir -p "$out"
     out=$(cd "$out" && pwd)
     case $out/ in "$build"/*) echo "OUTDIR must lie outside $build, which each release build removes" >&2; return 2 ;; esac
-
-    # The environment's part: files written with the modes every build gives them, messages and
-    # sorting of the C locale, dates in UTC. Time, paths and the owner are kept out by the build
-    # itself (CMakeLists.txt, cmake/release_date.cmake).
-    umask 022
-    export LC_ALL=C.UTF-8 TZ=UTC
-    unset LANGUAGE
-
-    rm -rf "$build"
-    local common=(-G Ninja -DZOLVANI_TESTS=OFF -DZOLVANI_BENCH=OFF)
-    echo "=== Debian package"
-    cmake -S "$ZOLVANI_ROOT" -B "$build/linux" "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build/linux"
-    (cd "$build/linux" && cpack -G DEB -B "$build/linux/package")
-
-    # The cross builds run the Linux build's page writer, icon packer and PNG writer.
-    common+=(-DZOLVANI_HOST_TOOLS_DIR="$build/linux")
-    local arch
-    for arch in win64:x86_64 win32:i686; do
-        echo "=== Windows, ${arch%%:*}"
-        cmake -S "$ZOLVANI_ROOT" -B "$build/${arch%%:*}" "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/${arch#*:}-w64-mingw32.cmake"
-        cmake --build "$build/${arch%%:*}" --target zolvani_zip zolvani_msi
-    done
-
-    echo "=== The page"
-    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    emcmake cmake -S "$ZOLVANI_ROOT" -B "$build/web" "${common[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel
-    cmake --build "$build/web" --target zolvani_web
-
-    local artefacts=("$build"/linux/package/zolvani_*.deb
-        "$build"/win64/zolvani_*_win64.zip "$build"/win64/zolvani_*_win64.msi
-        "$build"/win32/zolvani_*_win32.zip "$build"/win32/zolvani_*_win32.msi
-        "$build"/web/zolvani_*_web.zip)
-    [ ${#artefacts[@]} -eq 6 ] || { echo "expected six artefacts, found: ${artefacts[*]}" >&2; return 1; }
-    local file names=()
-    for file in "${artefacts[@]}"; do
-        [ -f "$file" ] || { echo "missing: $file" >&2; return 1; }
-        names+=("$(basename "$file")")
-        rm -f "$out/${names[-1]}"
-        cp "$file" "$out/"
-    done
-    (cd "$out" && printf '%s\n' "${names[@]}" | sort | xargs sha256sum >SHA256SUMS)
-    echo
-    echo "Release in $out:"
-    cat "$out/SHA256SUMS"
+    zolvani_release_cleared "$ZOLVANI_ROOT/scripts/lib/release_build.sh" "$out"
 }
 
 # Two release builds of this checkout's commit, from two clones in folders of different depth,
 # with a different umask at clone and build time, time zone, locale, number of parallel jobs and
-# date, the second as an unprivileged user where this runs as root; every file of the two OUTDIRs
-# must be the same. A file that differs is named, and diffoscope shows how.
+# date, the second as an unprivileged user where this runs as root, and with compilers and flags
+# set in its environment that would change the bytes if they reached the build; every file of the
+# two OUTDIRs must be the same. A file that differs is named, and diffoscope shows how.
 zolvani_release_check() {
     local work
     work=$(mktemp -d)
@@ -95,13 +49,16 @@ zolvani_release_check() {
     # second with one.
     local started=$SECONDS first_pid second_pid status=0
     echo "=== Release build 1 of 2: $first, umask 022, TZ=UTC, en_US.UTF-8, $(id -un), jobs as Ninja chooses"
-    echo "=== Release build 2 of 2: $second, umask 077, TZ=Pacific/Kiritimati, de_DE.UTF-8, $second_user, 1 job${date_shift[*]:+, the clock 400 days ahead}"
+    # What the release's environment leaves out (release_environment.sh).
+    local leaks=(CC=clang CXX=clang++ CFLAGS=-O0 CXXFLAGS=-O0 LDFLAGS=-Wl,--build-id=none EMCC_CFLAGS=-O0
+        CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    echo "=== Release build 2 of 2: $second, umask 077, TZ=Pacific/Kiritimati, de_DE.UTF-8, $second_user, 1 job${date_shift[*]:+, the clock 400 days ahead}, ${leaks[*]}, ccache's compiler links first in PATH"
     (cd "$first" && umask 022 && env -u SOURCE_DATE_EPOCH TZ=UTC LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         scripts/release "$work/out-1") >"$work/build-1.log" 2>&1 &
     first_pid=$!
     mkdir -m 777 "$work/out-2"
     (cd "$second" && umask 077 && "${date_shift[@]}" "${as_user[@]}" env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati \
-        LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 scripts/release "$work/out-2") \
+        LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 "${leaks[@]}" PATH="/usr/lib/ccache:$PATH" scripts/release "$work/out-2") \
         >"$work/build-2.log" 2>&1 &
     second_pid=$!
     wait "$first_pid" || { tail -n 50 "$work/build-1.log"; echo "release build 1 failed"; status=1; }
