@@ -4,16 +4,20 @@
 #              -DREADME=... -DLICENSE=... -DVERSION=1.00.0001 -DPRODUCT_NAME=... -DMANUFACTURER=...
 #              -DDESCRIPTION=... -DEXE_NAME=zolva101.exe -DEPOCH=seconds -DOUTPUT=....msi -P build_msi.cmake
 #
-# Every code that Windows Installer asks for is derived from the version and the architecture
-# (name-based UUIDs under the upgrade code), never drawn at random:
+# Every code that Windows Installer asks for is derived, never drawn at random (name-based UUIDs
+# under the upgrade code):
 # - the upgrade code is the product's for good, so that a later version replaces an earlier one;
-# - the product code and the package code are new with each version and architecture;
+# - the product code is new with each version and architecture;
+# - the package code is new with each package: it is derived from the package's own bytes, so two
+#   builds of one version that differ in any file are two packages to Windows Installer, and the
+#   same build gives the same code;
 # - the components' codes stay with the architecture: the same file and folder at the same place.
 #
 # wixl 0.101 draws the package code at random and stamps the package with the time it runs; it
 # follows neither the Package element's Id nor SOURCE_DATE_EPOCH. So it runs on a clock stopped at
-# EPOCH (faketime -f, Debian package faketime) and msibuild (msitools) then writes the package code
-# into the summary information. The cabinet records the exe's modification time, in the zone of
+# EPOCH (faketime -f, Debian package faketime) and msibuild (msitools) then writes the summary
+# information again: first with a code of zeros, which leaves the package's bytes its own, then
+# with the code derived from them. The cabinet records the exe's modification time, in the zone of
 # the process: the files go in from copies dated EPOCH, with TZ=UTC.
 foreach(variable WIXL MSIBUILD FAKETIME EXE ICON README LICENSE ARCH VERSION PRODUCT_NAME MANUFACTURER DESCRIPTION EXE_NAME EPOCH OUTPUT)
     if(NOT DEFINED ${variable})
@@ -32,7 +36,6 @@ else()
     message(FATAL_ERROR "build_msi.cmake: ARCH is ${ARCH}, not x64 or x86")
 endif()
 string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${VERSION} ${ARCH}" TYPE SHA1 UPPER)
-string(UUID package_code NAMESPACE ${upgrade_code} NAME "package ${VERSION} ${ARCH}" TYPE SHA1 UPPER)
 string(UUID component_guid NAMESPACE ${upgrade_code} NAME "component ${EXE_NAME} ${ARCH}" TYPE SHA1 UPPER)
 string(UUID programs_guid NAMESPACE ${upgrade_code} NAME "component Programs ${ARCH}" TYPE SHA1 UPPER)
 string(UUID documents_guid NAMESPACE ${upgrade_code} NAME "component Documents ${ARCH}" TYPE SHA1 UPPER)
@@ -68,7 +71,14 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "wixl failed (${status}):\n${messages}")
 endif()
-# The summary information again, as wixl wrote it, with the package code in its place.
+# The summary information again, as wixl wrote it, with a package code of zeros, then with the code
+# derived from the package so written.
+execute_process(
+    COMMAND ${MSIBUILD} ${OUTPUT} -s "${PRODUCT_NAME} ${VERSION}" ${MANUFACTURER} ${template}
+            {00000000-0000-0000-0000-000000000000}
+    COMMAND_ERROR_IS_FATAL ANY)
+file(SHA256 ${OUTPUT} package_digest)
+string(UUID package_code NAMESPACE ${upgrade_code} NAME "package ${package_digest}" TYPE SHA1 UPPER)
 execute_process(
     COMMAND ${MSIBUILD} ${OUTPUT} -s "${PRODUCT_NAME} ${VERSION}" ${MANUFACTURER} ${template} {${package_code}}
     COMMAND_ERROR_IS_FATAL ANY)

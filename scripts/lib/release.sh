@@ -50,7 +50,7 @@ zolvani_release_check() {
     local started=$SECONDS first_pid second_pid status=0
     echo "=== Release build 1 of 2: $first, umask 022, TZ=UTC, en_US.UTF-8, $(id -un), jobs as Ninja chooses"
     # What the release's environment leaves out (release_environment.sh).
-    local leaks=(CC=clang CXX=clang++ CFLAGS=-O0 CXXFLAGS=-O0 LDFLAGS=-Wl,--build-id=none EMCC_CFLAGS=-O0
+    local leaks=(CC=clang CXX=clang++ CFLAGS=-O0 CXXFLAGS=-O0 "LDFLAGS=-Wl,--build-id=none" EMCC_CFLAGS=-O0
         CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache)
     echo "=== Release build 2 of 2: $second, umask 077, TZ=Pacific/Kiritimati, de_DE.UTF-8, $second_user, 1 job${date_shift[*]:+, the clock 400 days ahead}, ${leaks[*]}, ccache's compiler links first in PATH"
     (cd "$first" && umask 022 && env -u SOURCE_DATE_EPOCH TZ=UTC LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The MSI under wine64, as a user without administrator rights installs it: silently, then the
-# installed zolva101.exe converts 100 °C, then a later version goes over it, then it is removed,
-# leaving nothing of it behind: no file, folder, shortcut or registry key.
-# Usage: install_upgrade_remove.sh PREFIX MSI VERSION LATER-MSI LATER-VERSION SHIPPED-EXE ICON
+# installed zolva101.exe converts 100 °C, then a later version, whose exe differs, goes over it and
+# its exe takes the place of the earlier one, then it is removed, leaving nothing of it behind: no
+# file, folder, shortcut or registry key.
+# Usage: install_upgrade_remove.sh PREFIX MSI VERSION LATER-MSI LATER-VERSION SHIPPED-EXE LATER-EXE ICON
 #                                  window_probe.exe shortcut_probe.exe
 set -euo pipefail
-prefix=$1 msi=$2 version=$3 later_msi=$4 later_version=$5 shipped_exe=$6 icon=$7 probe=$8 shortcut_probe=$9
+prefix=$1 msi=$2 version=$3 later_msi=$4 later_version=$5 shipped_exe=$6 later_exe=$7 icon=$8 probe=$9
+shortcut_probe=${10}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../win32/wine_prefix.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../win32/program_driver.sh"
@@ -73,14 +75,14 @@ packed() {
     echo "$out"
 }
 
-expect_installed() {  # version
+expect_installed() {  # version, the exe its package holds
     local file installed_files
     file=$(unix_path "$installed_exe")
-    cmp -s "$file" "$shipped_exe" || fail "$installed_exe is not the shipped zolva101.exe"
+    cmp -s "$file" "$2" || fail "$installed_exe is not $1's zolva101.exe, $2"
     installed_files=$(cd "$(dirname "$file")" && LC_ALL=C ls -A)
     [ "$installed_files" = "$(printf '%s\n' LICENSE README.txt zolva101.exe)" ] ||
         fail "$install_dir holds: $installed_files"
-    pass "$installed_exe is the shipped exe, with README.txt and LICENSE beside it"
+    pass "$installed_exe is $1's exe, with README.txt and LICENSE beside it"
 
     # The shortcut starts the installed exe in its folder, with the icon.
     "$wine64" "$shortcut_probe" "$shortcut" 2>/dev/null | tr -d '\r' >"$work/shortcut" || fail "no shortcut $shortcut"
@@ -113,7 +115,7 @@ expect_installed() {  # version
 
 # Install, and the installed program converts.
 msiexec "install $version" /i "$msi" /qn
-expect_installed "$version"
+expect_installed "$version" "$shipped_exe"
 first_code=$product_code
 
 program=$(unix_path "$installed_exe")
@@ -126,9 +128,10 @@ expect_box Kelvin 373.15
 click_exit
 expect_end "Clicking Exit"
 
-# A later version replaces it in place.
+# A later version replaces it in place: its exe, not the earlier one, is the one installed.
+! cmp -s "$shipped_exe" "$later_exe" || fail "$later_version's exe is $version's: the upgrade would show nothing"
 msiexec "install $later_version over $version" /i "$later_msi" /qn
-expect_installed "$later_version"
+expect_installed "$later_version" "$later_exe"
 [ "$product_code" != "$first_code" ] || fail "the later version has the same product code"
 [ -z "$(entry_value "$(sed 's/{.*}$//' <<<"$entry")$first_code" DisplayName)" ] || fail "$version's entry is still there"
 pass "$version's entry is gone"
