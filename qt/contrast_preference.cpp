@@ -2,8 +2,6 @@
 
 #include <QMetaType>
 
-#include <chrono>
-
 namespace zolvani {
 
 namespace {
@@ -12,9 +10,6 @@ const QString AppearanceNamespace = QStringLiteral("org.freedesktop.appearance")
 const QString ContrastKey = QStringLiteral("contrast");
 const QString GnomeNamespace = QStringLiteral("org.gnome.desktop.a11y.interface");
 const QString GnomeKey = QStringLiteral("high-contrast");
-
-// How long the portal has to answer before its silence counts as no preference.
-constexpr std::chrono::seconds AnswerWithin{1};
 
 // The contrast key is an unsigned 32-bit number: 1 asks for higher contrast, 0 says there is no
 // preference, and later versions of the key may bring values that this program does not know.
@@ -28,11 +23,20 @@ bool gnomeHighContrastOn(const QVariant& highContrast) {
 
 }  // namespace
 
-ContrastPreference::ContrastPreference(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), portal_(bus), answerDeadline_(AnswerWithin) {
+ContrastPreference::ContrastPreference(const QDBusConnection& bus, QObject* parent) : QObject(parent), portal_(bus) {
     connect(&portal_, &SettingsPortal::settingChanged, this, &ContrastPreference::settingChanged);
-    portal_.read(AppearanceNamespace, ContrastKey, answerDeadline_,
-                 [this](SettingsPortal::Outcome outcome, const QVariant& value) { contrastRead(outcome, value); });
+    connect(&portal_, &SettingsPortal::portalChanged, this, &ContrastPreference::read);
+    read();
+}
+
+void ContrastPreference::read() {
+    const quint64 readNumber = ++latestRead_;
+    portal_.read(AppearanceNamespace, ContrastKey,
+                 [this, readNumber](SettingsPortal::Outcome outcome, const QVariant& value) {
+                     if (readNumber == latestRead_) {
+                         contrastRead(outcome, value);
+                     }
+                 });
 }
 
 void ContrastPreference::contrastRead(SettingsPortal::Outcome outcome, const QVariant& value) {
@@ -43,15 +47,29 @@ void ContrastPreference::contrastRead(SettingsPortal::Outcome outcome, const QVa
         settle();
         break;
     case SettingsPortal::Outcome::NoSuchSetting:
-        portal_.read(GnomeNamespace, GnomeKey, answerDeadline_, [this](SettingsPortal::Outcome gnome, const QVariant& on) {
-            if (gnome == SettingsPortal::Outcome::Value && !portalHasContrastKey_) {
-                follow(gnomeHighContrastOn(on));
-            }
-            settle();
-        });
+        // This portal lacks the key, whatever a portal before it had.
+        portalHasContrastKey_ = false;
+        portal_.read(GnomeNamespace, GnomeKey,
+                     [this, readNumber = latestRead_](SettingsPortal::Outcome gnome, const QVariant& on) {
+                         if (readNumber == latestRead_) {
+                             gnomeRead(gnome, on);
+                         }
+                     });
         break;
     case SettingsPortal::Outcome::NoAnswer: settle(); break;
     }
+}
+
+void ContrastPreference::gnomeRead(SettingsPortal::Outcome outcome, const QVariant& value) {
+    // The contrast key may have appeared while GNOME's was read.
+    if (!portalHasContrastKey_) {
+        switch (outcome) {
+        case SettingsPortal::Outcome::Value: follow(gnomeHighContrastOn(value)); break;
+        case SettingsPortal::Outcome::NoSuchSetting: follow(false); break;
+        case SettingsPortal::Outcome::NoAnswer: break;
+        }
+    }
+    settle();
 }
 
 void ContrastPreference::settingChanged(const QString& settingNamespace, const QString& key, const QVariant& value) {

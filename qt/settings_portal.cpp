@@ -4,7 +4,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -20,6 +19,8 @@ const QString Read = QStringLiteral("Read");
 // What a portal without ReadOne answers to it, and what a portal answers for a setting it lacks.
 const QString UnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
 const QString NotFound = QStringLiteral("org.freedesktop.portal.Error.NotFound");
+// libdbus's DBUS_TIMEOUT_INFINITE. A portal that leaves the bus ends its calls with an error.
+constexpr int NoTimeout = std::numeric_limits<int>::max();
 
 QVariant unwrapped(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
@@ -35,28 +36,33 @@ SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(p
         qRegisterMetaType<QDBusVariant>();
         bus_.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
                      SLOT(settingChangedOnBus(QString,QString,QDBusVariant)));
+        owner_.setConnection(bus_);
+        owner_.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+        owner_.addWatchedService(PortalService);
+        connect(&owner_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString&, const QString&, const QString& newOwner) {
+                    if (!newOwner.isEmpty()) {
+                        emit portalChanged();
+                    }
+                });
     }
 }
 
-void SettingsPortal::read(const QString& settingNamespace, const QString& key, QDeadlineTimer deadline,
-                          ReadHandler handler) {
-    call(readOneUnknown_ ? Read : ReadOne, settingNamespace, key, deadline, std::move(handler));
+void SettingsPortal::read(const QString& settingNamespace, const QString& key, ReadHandler handler) {
+    call(readOneUnknown_ ? Read : ReadOne, settingNamespace, key, std::move(handler));
 }
 
 void SettingsPortal::call(const QString& method, const QString& settingNamespace, const QString& key,
-                          QDeadlineTimer deadline, ReadHandler handler) {
-    const qint64 remaining = deadline.remainingTime();
-    if (!bus_.isConnected() || remaining == 0) {
+                          ReadHandler handler) {
+    if (!bus_.isConnected()) {
         handler(Outcome::NoAnswer, {});
         return;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
     message << settingNamespace << key;
-    // The bus ends the call with an error once the time is up.
-    const int timeout = static_cast<int>(std::min<qint64>(remaining, std::numeric_limits<int>::max()));
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, timeout), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, NoTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, method, settingNamespace, key, deadline, handler = std::move(handler)](QDBusPendingCallWatcher* call) {
+            [this, method, settingNamespace, key, handler = std::move(handler)](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
                 const QDBusMessage reply = call->reply();
                 if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1) {
@@ -64,7 +70,7 @@ void SettingsPortal::call(const QString& method, const QString& settingNamespace
                     handler(Outcome::Value, method == Read ? unwrapped(value) : value);
                 } else if (method == ReadOne && reply.errorName() == UnknownMethod) {
                     readOneUnknown_ = true;
-                    this->call(Read, settingNamespace, key, deadline, handler);
+                    this->call(Read, settingNamespace, key, handler);
                 } else if (reply.errorName() == NotFound) {
                     handler(Outcome::NoSuchSetting, {});
                 } else {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,9 +45,7 @@ const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString Appearance = QStringLiteral("org.freedesktop.appearance");
 const QString Gnome = QStringLiteral("org.gnome.desktop.a11y.interface");
 
-// Only for failure: how long a wait may take before the test gives up on it. Far past the second
-// that the preference gives the portal to answer, and short of the 25 seconds that the bus gives a
-// call with no deadline of its own, so that a read without its deadline fails the test.
+// Only for failure: how long a wait may take before the test gives up on it.
 constexpr int FailAfterMs = 10000;
 
 struct DesktopTheme {
@@ -179,10 +179,18 @@ struct Change {
     ColourScheme expected;
 };
 
+// How the portal's name passes to a new portal while the window is open.
+enum class Handover {
+    StartsLater,  // no portal at first; one starts after the window has settled without it
+    Restarts,     // the portal ends, and another takes its name
+    Replaced,     // another portal takes the name from the one that still runs
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ColourScheme)
 Q_DECLARE_METATYPE(std::vector<Change>)
+Q_DECLARE_METATYPE(Handover)
 
 class DesktopContrastTest : public QObject {
     Q_OBJECT
@@ -195,7 +203,9 @@ private slots:
     void paintsAtStart_data();
     void paintsAtStart();
     void paintsBeforeThePortalAnswers();
-    void givesUpOnAPortalThatNeverAnswers();
+    void followsAPortalThatAnswersLate();
+    void followsEachNewPortal_data();
+    void followsEachNewPortal();
     void ignoresGnomesKeyOnceTheContrastKeyAppeared();
     void followsSettingChanges_data();
     void followsSettingChanges();
@@ -206,9 +216,11 @@ private slots:
 
 private:
     void startPortal(const QStringList& arguments);
-    QDBusMessage callPortal(const QString& method, const QVariantList& arguments = {});
+    void endPortal(std::unique_ptr<QProcess>& portal);
+    QDBusMessage callPortal(const QString& method, const QVariantList& arguments = {},
+                            const QString& portal = PortalService);
     uint heldReads();
-    bool roundTrip();
+    bool roundTrip(const QString& portal = PortalService);
     bool settles();
     void openWindow(const QDBusConnection& bus);
     void convert(EntryField field, const QString& dotted);
@@ -222,9 +234,13 @@ private:
     QString busAddress_;
     std::optional<QDBusConnection> connection_;
     std::unique_ptr<QProcess> portal_;
+    // A portal whose name another took; it runs until the test ends.
+    std::unique_ptr<QProcess> replacedPortal_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<ContrastPreference> preference_;
     std::unique_ptr<QSignalSpy> settled_;
+    // The scheme at each settled(), in order.
+    std::vector<ColourScheme> settledOn_;
     QString separator_;
 };
 
@@ -260,14 +276,20 @@ void DesktopContrastTest::cleanupTestCase() {
 
 void DesktopContrastTest::cleanup() {
     settled_.reset();
+    settledOn_.clear();
     preference_.reset();
     form_.reset();
-    if (portal_ != nullptr) {
-        portal_->terminate();
-        portal_->waitForFinished();
-        portal_.reset();
-    }
+    endPortal(portal_);
+    endPortal(replacedPortal_);
     QApplication::setPalette(DarkTheme.palette());
+}
+
+void DesktopContrastTest::endPortal(std::unique_ptr<QProcess>& portal) {
+    if (portal != nullptr) {
+        portal->terminate();
+        portal->waitForFinished();
+        portal.reset();
+    }
 }
 
 void DesktopContrastTest::startPortal(const QStringList& arguments) {
@@ -284,8 +306,11 @@ void DesktopContrastTest::startPortal(const QStringList& arguments) {
     QCOMPARE(portal_->readLine(), QByteArray("ready\n"));
 }
 
-QDBusMessage DesktopContrastTest::callPortal(const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, QStringLiteral("org.zolvani.TestPortal"), method);
+// `portal`: the name that the call goes to; a portal whose name another took keeps its unique name.
+QDBusMessage DesktopContrastTest::callPortal(const QString& method, const QVariantList& arguments,
+                                             const QString& portal) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portal, PortalPath, QStringLiteral("org.zolvani.TestPortal"), method);
     call.setArguments(arguments);
     return connection_->call(call);
 }
@@ -298,16 +323,16 @@ uint DesktopContrastTest::heldReads() {
 // A call to the test portal on the window's connection, answered through the event loop as the
 // window's own are. The bus keeps each sender's messages in order, so once this answer has come,
 // the window has handled every signal and answer that the portal sent before it.
-bool DesktopContrastTest::roundTrip() {
+bool DesktopContrastTest::roundTrip(const QString& portal) {
     QDBusPendingCallWatcher answer(connection_->asyncCall(QDBusMessage::createMethodCall(
-        PortalService, PortalPath, QStringLiteral("org.zolvani.TestPortal"), QStringLiteral("HeldReads"))));
+        portal, PortalPath, QStringLiteral("org.zolvani.TestPortal"), QStringLiteral("HeldReads"))));
     QSignalSpy answered(&answer, &QDBusPendingCallWatcher::finished);
     return answered.wait(FailAfterMs) && !answer.isError();
 }
 
 // Whether the preference's first read comes to its end, once: by then the window has followed
-// whatever the portal answered, or given up on it. A round trip to the portal, where there is one,
-// then shows that the window has also handled the answers to any read it made on the way.
+// whatever the portal answered, or found that none would. A round trip to the portal, where there
+// is one, then shows that the window has also handled the answers to any read it made on the way.
 bool DesktopContrastTest::settles() {
     if (settled_->isEmpty() && !settled_->wait(FailAfterMs)) {
         return false;
@@ -321,6 +346,8 @@ void DesktopContrastTest::openWindow(const QDBusConnection& bus) {
     form_->show();
     preference_ = std::make_unique<ContrastPreference>(bus);
     settled_ = std::make_unique<QSignalSpy>(preference_.get(), &ContrastPreference::settled);
+    connect(preference_.get(), &ContrastPreference::settled, preference_.get(),
+            [this] { settledOn_.push_back(preference_->scheme()); });
     connect(preference_.get(), &ContrastPreference::schemeChanged, form_.get(), &Form1::setColourScheme);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 
@@ -508,17 +535,84 @@ void DesktopContrastTest::paintsBeforeThePortalAnswers() {
     expectContrast(shownPicture(), DarkTheme);
 }
 
-// No answer within a second means no preference: an answer after that changes nothing.
-void DesktopContrastTest::givesUpOnAPortalThatNeverAnswers() {
-    startPortal({"--hold", "--contrast", "1"});
+// Just after login a portal may take seconds to answer: the window follows its answer whenever it
+// comes, and settles only then.
+void DesktopContrastTest::followsAPortalThatAnswersLate() {
+    startPortal({"--answer-after", "1500", "--contrast", "1"});
     openWindow(*connection_);
-    QTRY_COMPARE(heldReads(), 1u);
-    expectListed(shownPicture());
     QVERIFY(settles());
-    callPortal(QStringLiteral("AnswerHeldReads"));
+    QCOMPARE(preference_->scheme(), ColourScheme::Contrast);
+    QTRY_VERIFY(shows(ColourScheme::Contrast, DarkTheme));
+}
+
+void DesktopContrastTest::followsEachNewPortal_data() {
+    QTest::addColumn<Handover>("handover");
+    QTest::addColumn<QStringList>("firstPortal");
+    QTest::addColumn<QStringList>("nextPortal");
+    QTest::addColumn<ColourScheme>("expected");
+
+    constexpr ColourScheme listed = ColourScheme::Listed;
+    constexpr ColourScheme contrast = ColourScheme::Contrast;
+    QTest::newRow("a portal that starts after the window")
+        << Handover::StartsLater << QStringList{} << QStringList{"--contrast", "1"} << contrast;
+    QTest::newRow("restarts with contrast off")
+        << Handover::Restarts << QStringList{"--contrast", "1"} << QStringList{"--contrast", "0"} << listed;
+    // The new portal's lack of the contrast key counts, not what the one before had.
+    QTest::newRow("restarts as a version 1 portal with GNOME's key alone")
+        << Handover::Restarts << QStringList{"--contrast", "0"}
+        << QStringList{"--version", "1", "--gnome-high-contrast", "true"} << contrast;
+    QTest::newRow("restarts with neither key")
+        << Handover::Restarts << QStringList{"--contrast", "1"} << QStringList{} << listed;
+    QTest::newRow("a portal that never answered restarts")
+        << Handover::Restarts << QStringList{"--hold", "--contrast", "0"} << QStringList{"--contrast", "1"} << contrast;
+    QTest::newRow("replaced by a portal with contrast on")
+        << Handover::Replaced << QStringList{"--contrast", "0"} << QStringList{"--replace", "--contrast", "1"}
+        << contrast;
+    QTest::newRow("replaced while it holds a read")
+        << Handover::Replaced << QStringList{"--hold", "--contrast", "0"} << QStringList{"--replace", "--contrast", "1"}
+        << contrast;
+}
+
+// Whenever a portal takes the name, the window reads the preference again and follows it, without
+// any change of the setting; it settles on the new portal's answer.
+void DesktopContrastTest::followsEachNewPortal() {
+    QFETCH(Handover, handover);
+    QFETCH(QStringList, firstPortal);
+    QFETCH(QStringList, nextPortal);
+    QFETCH(ColourScheme, expected);
+
+    if (handover != Handover::StartsLater) {
+        startPortal(firstPortal);
+    }
+    openWindow(*connection_);
+    const bool firstHolds = firstPortal.contains(QStringLiteral("--hold"));
+    const QString firstOwner = connection_->interface()->serviceOwner(PortalService);
+    if (firstHolds) {
+        QTRY_COMPARE(heldReads(), 1u);
+    } else {
+        QVERIFY(settles());
+        QVERIFY(preference_->scheme() != expected);
+    }
+
+    if (handover == Handover::Restarts) {
+        endPortal(portal_);
+    } else if (handover == Handover::Replaced) {
+        replacedPortal_ = std::move(portal_);
+    }
+    startPortal(nextPortal);
+    // The read of a portal that ended may settle first, on what the window showed before.
+    QTRY_VERIFY_WITH_TIMEOUT(!settledOn_.empty() && settledOn_.back() == expected, FailAfterMs);
     QVERIFY(roundTrip());
-    expectListed(shownPicture());
-    QCOMPARE(heldReads(), 0u);
+    QCOMPARE(preference_->scheme(), expected);
+    if (handover == Handover::Replaced && firstHolds) {
+        // The replaced portal still runs: its answer to the read it held comes too late to count.
+        const std::size_t settledBefore = settledOn_.size();
+        callPortal(QStringLiteral("AnswerHeldReads"), {}, firstOwner);
+        QVERIFY(roundTrip(firstOwner));
+        QCOMPARE(preference_->scheme(), expected);
+        QCOMPARE(settledOn_.size(), settledBefore);
+    }
+    QTRY_VERIFY(shows(expected, DarkTheme));
 }
 
 // A portal without the contrast key at start: while the window reads GNOME's key instead, the

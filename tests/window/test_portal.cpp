@@ -3,7 +3,8 @@
 // org.freedesktop.portal.Settings, with ReadOne and Read and the signal SettingChanged. It holds
 // org.freedesktop.appearance color-scheme 0 and the settings given on its command line:
 //
-//   test_portal [--version 1] [--contrast N] [--gnome-high-contrast true|false] [--hold | --fail]
+//   test_portal [--version 1] [--contrast N] [--gnome-high-contrast true|false]
+//               [--hold | --fail | --answer-after MS] [--replace]
 //
 //   --version 1   a portal older than ReadOne: ReadOne is an unknown method, and Read wraps the
 //                 value in a second variant (as every version's Read does)
@@ -12,6 +13,11 @@
 //                 org.gnome.desktop.a11y.interface high-contrast, a boolean; none without it
 //   --hold        takes reads but answers none until told to (AnswerHeldReads)
 //   --fail        answers every read with org.freedesktop.DBus.Error.Failed
+//   --answer-after MS
+//                 answers each read MS milliseconds after it came, as a portal that is still
+//                 starting its backend just after login
+//   --replace     takes the name from the portal that holds it, as a desktop portal started
+//                 with --replace does (every test portal lets another take its name)
 //
 // The tests steer it through the interface org.zolvani.TestPortal on the same object:
 // Change(s namespace, s key, v value) sets a setting and emits SettingChanged;
@@ -19,12 +25,15 @@
 // "ready" on standard output once it owns its name, and runs until it is ended.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <cstdio>
@@ -44,12 +53,15 @@ struct Options {
     int version = 2;
     bool hold = false;
     bool fail = false;
+    int answerAfterMs = 0;
+    bool replace = false;
     std::optional<uint> contrast;
     std::optional<bool> gnomeHighContrast;
 };
 
 [[noreturn]] void usage() {
-    std::fputs("usage: test_portal [--version 1] [--contrast N] [--gnome-high-contrast true|false] [--hold | --fail]\n",
+    std::fputs("usage: test_portal [--version 1] [--contrast N] [--gnome-high-contrast true|false]\n"
+               "                   [--hold | --fail | --answer-after MS] [--replace]\n",
                stderr);
     std::exit(2);
 }
@@ -78,6 +90,11 @@ Options parse(const QStringList& arguments) {
             options.hold = true;
         } else if (option == QLatin1String("--fail")) {
             options.fail = true;
+        } else if (option == QLatin1String("--answer-after")) {
+            options.answerAfterMs = value().toInt(&ok);
+            ok = ok && options.answerAfterMs > 0;
+        } else if (option == QLatin1String("--replace")) {
+            options.replace = true;
         } else {
             ok = false;
         }
@@ -124,6 +141,9 @@ public:
             }
             if (options_.hold) {
                 held_.push_back(message);
+            } else if (options_.answerAfterMs > 0) {
+                QTimer::singleShot(options_.answerAfterMs,
+                                   [this, message, connection] { answer(message, connection); });
             } else {
                 answer(message, connection);
             }
@@ -189,7 +209,15 @@ int main(int argc, char* argv[]) {
     const Options options = parse(QCoreApplication::arguments());
     QDBusConnection bus = QDBusConnection::sessionBus();
     TestPortal portal(options);
-    if (!bus.isConnected() || !bus.registerVirtualObject(PortalPath, &portal) || !bus.registerService(PortalService)) {
+    const auto owned = [&bus, &options] {
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+            PortalService,
+            options.replace ? QDBusConnectionInterface::ReplaceExistingService
+                            : QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::AllowReplacement);
+        return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    };
+    if (!bus.isConnected() || !bus.registerVirtualObject(PortalPath, &portal) || !owned()) {
         std::fprintf(stderr, "test_portal: cannot serve on the session bus: %s\n",
                      qPrintable(bus.lastError().message()));
         return 1;
