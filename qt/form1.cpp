@@ -13,8 +13,6 @@
 #include "wrapping_button.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -49,14 +47,8 @@ void setColours(QWidget* widget, QPalette::ColorRole background, QPalette::Color
     widget->setPalette(palette);
 }
 
-// The desktop palette's pairs, in the roles that Qt's widgets paint with.
-form::PlatformPairs platformPairs(const QPalette& palette) {
-    const auto pair = [&palette](QPalette::ColorRole background, QPalette::ColorRole text) {
-        return form::PaintColours{bgrFromColour(palette.color(background)), bgrFromColour(palette.color(text))};
-    };
-    return {pair(QPalette::Window, QPalette::WindowText), pair(QPalette::Base, QPalette::Text),
-            pair(QPalette::Button, QPalette::ButtonText)};
-}
+// The listed colours take no platform colour.
+constexpr form::PlatformPairs NoPlatformPairs{};
 
 QWidget* makeButton(const form::ControlDescription& control, QWidget* container) {
     auto* button = new WrappingButton(qtText(control.caption), container);
@@ -177,43 +169,48 @@ void Form1::setColourScheme(form::ColourScheme scheme) {
     }
 }
 
+// Under higher contrast no widget keeps a colour of its own: each paints with the desktop palette's
+// roles, which are its pairs (Window and WindowText, Base and Text, Button and ButtonText), and Qt
+// passes each change of that palette on to them.
 void Form1::applyColourScheme() {
-    const form::PlatformPairs platform = platformPairs(QGuiApplication::palette());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colourFromBgr(form::windowBackground(scheme_, platform)));
-    setPalette(palette);
+    const bool listed = scheme_ == form::ColourScheme::Listed;
+    if (listed) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colourFromBgr(form::windowBackground(scheme_, NoPlatformPairs)));
+        setPalette(palette);
+    } else {
+        setPalette(QPalette());
+    }
     const bool edgesInTextColour = form::edgesInTextColour(scheme_);
     for (const auto& [control, widget] : controls_) {
-        const form::PaintColours colours = form::paintColours(*control, scheme_, platform);
+        const auto paint = [&, control = control, widget = widget](QPalette::ColorRole background,
+                                                                   QPalette::ColorRole text) {
+            if (listed) {
+                setColours(widget, background, text, form::paintColours(*control, scheme_, NoPlatformPairs));
+            } else {
+                widget->setPalette(QPalette());
+            }
+        };
         switch (control->kind) {
         case form::ControlKind::Button: {
             auto* button = static_cast<WrappingButton*>(widget);
-            setColours(button, QPalette::Button, QPalette::ButtonText, colours);
+            paint(QPalette::Button, QPalette::ButtonText);
             button->setEdgesInTextColour(edgesInTextColour);
             button->setFocusAlwaysShown(form::focusAlwaysShown(scheme_));
             break;
         }
         case form::ControlKind::Frame:
-            setColours(widget, QPalette::Window, QPalette::WindowText, colours);
+            paint(QPalette::Window, QPalette::WindowText);
             static_cast<CaptionFrame*>(widget)->setEdgesInTextColour(edgesInTextColour);
             break;
         // Label2's flat border is drawn in its text colour.
-        case form::ControlKind::Label: setColours(widget, QPalette::Window, QPalette::WindowText, colours); break;
+        case form::ControlKind::Label: paint(QPalette::Window, QPalette::WindowText); break;
         case form::ControlKind::EntryBox:
-            setColours(widget, QPalette::Base, QPalette::Text, colours);
+            paint(QPalette::Base, QPalette::Text);
             static_cast<EntryBox*>(widget)->setEdgesInTextColour(edgesInTextColour);
             break;
         }
     }
-}
-
-bool Form1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // Under higher contrast the window shows the desktop's palette, which has just changed.
-    if (event->type() == QEvent::ApplicationPaletteChange && scheme_ == form::ColourScheme::Contrast) {
-        applyColourScheme();
-    }
-    return handled;
 }
 
 void Form1::entryKeyPressed(EntryField field, KeyCode keyCode) {

@@ -38,9 +38,6 @@ public:
     // Repaints the whole window in the scheme's colours.
     void setColourScheme(form::ColourScheme scheme);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void entryKeyPressed(EntryField field, KeyCode keyCode);
     void exitClicked();

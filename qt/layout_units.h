@@ -21,10 +21,4 @@ inline QColor colourFromBgr(form::Colour colour) {
             static_cast<int>((bgr >> 16) & 0xFFu)};
 }
 
-// A colour on the screen as a plain colour of the description.
-inline form::Colour bgrFromColour(const QColor& colour) {
-    const auto inByte = [](int channel, int byte) { return static_cast<form::Colour>(channel) << (8 * byte); };
-    return inByte(colour.red(), 0) | inByte(colour.green(), 1) | inByte(colour.blue(), 2);
-}
-
 }  // namespace zolvani
