@@ -210,6 +210,41 @@ double widestUnitLabel(std::span<const ControlDescription> controls) {
 // the point and - narrower, and together no wider than as many digits in the faces named.
 std::size_t longestNumberText() { return FormatNumber(-std::numeric_limits<double>::max(), ".").size(); }
 
+// The listed layout: each control at its listed place and size (placeRule), on a window of its listed
+// size.
+constexpr std::string_view ListedRules = R"(.window { position: relative; margin: 0 auto; overflow: hidden; }
+.window > *, .frame > *, .unit > * { position: absolute; margin: 0; padding: 0; }
+.unit { display: contents; }
+.caption { left: 0.5em; top: 0; }
+)";
+
+// The reflowed layout (a phone, a touch screen, a desktop zoomed in): nothing is scaled down. The
+// banner on top, the frames one under another as wide as the screen, in each its unit labels and
+// boxes in reading order, a label and its box on one row where they fit, and Exit at the end. Text
+// is as large as a phone shows it without magnifying the page, and what takes a touch is as tall as
+// a fingertip. The tip takes room of its own under its box (web/shell.js), as a phone's form shows
+// an error.
+constexpr std::string_view ReflowedRules = R"(.window { --smallest-text: 16px; display: flex; flex-direction: column; gap: 4px; padding-bottom: 8px; }
+.window > .label { margin: 0; padding: 8px; white-space: normal; }
+.frame { position: relative; display: flex; flex-direction: column; gap: 8px; padding: 0 8px 10px; }
+.caption { position: relative; align-self: flex-start; margin-left: 0.5em; }
+.unit { position: relative; display: flex; flex-wrap: wrap; align-items: center; gap: 4px 6px; }
+.unit > .label { flex: none; padding: 2px 0; }
+.unit > .box { flex: 1 1 0; box-sizing: content-box; min-height: 44px; }
+.button { align-self: flex-end; min-height: 44px; margin-right: 8px; padding: 4px 12px; }
+.tip { --takes-room: below; font-size: 16px; }
+)";
+
+// A coarse pointer (a finger) gets the reflowed layout at any width, with its touch-sized controls;
+// a mouse gets the listed one wherever the page has the window's width. The width is the page's
+// own room (a container query on the page, which the style sheet names), which a classic scrollbar
+// narrows: a media query would count the scrollbar's width too.
+constexpr std::string_view Finger = "(pointer: coarse)";
+
+std::string asWideAsTheWindow(const form::WindowDescription& window) {
+    return fmt::format("(min-width: {}px)", form::pixelsFromTwips(window.outer.width));
+}
+
 }  // namespace
 
 std::string cssColour(form::Colour colour) {
@@ -219,26 +254,30 @@ std::string cssColour(form::Colour colour) {
 
 std::string controlsMarkup(const form::WindowDescription& window) { return MarkupWriter(window).write(); }
 
-std::string wideScreen(const form::WindowDescription& window) {
-    return fmt::format("(min-width: {}px)", form::pixelsFromTwips(window.outer.width));
-}
-
-std::string narrowScreen(const form::WindowDescription& window) { return "not all and " + wideScreen(window); }
-
 std::string windowStyles(const form::WindowDescription& window) {
     std::string styles = fmt::format("#{} {{ background: {}; }}\n", window.name, cssColour(window.background));
     for (const ControlDescription& control : window.controls) {
         styles += lookRule(control);
     }
+    // The tip in the window's own face, as the desktop windows letter theirs.
+    styles += fmt::format(".tip {{ font-family: {}; }}\n", fontFamilies(DefaultControlFont.family));
+
+    std::string listed(ListedRules);
     // The client area takes the whole listed size, as in the desktop windows.
-    styles += fmt::format("@media {} {{\n#{} {{ width: {}px; height: {}px; }}\n", wideScreen(window), window.name,
+    listed += fmt::format("#{} {{ width: {}px; height: {}px; }}\n", window.name,
                           form::pixelsFromTwips(window.outer.width), form::pixelsFromTwips(window.outer.height));
     for (const ControlDescription& control : window.controls) {
-        styles += placeRule(control);
+        listed += placeRule(control);
     }
-    styles += "}\n";
-    styles += fmt::format("@media {} {{\n.unit > .label {{ min-width: {}em; }}\n.unit > .box {{ min-width: {}ch; }}\n}}\n",
-                          narrowScreen(window), widestUnitLabel(window.controls), longestNumberText());
+    styles += fmt::format("@media not all and {} {{\n@container page {} {{\n{}}}\n}}\n", Finger,
+                          asWideAsTheWindow(window), listed);
+
+    const std::string reflowed =
+        fmt::format("{}.unit > .label {{ min-width: {}em; }}\n.unit > .box {{ min-width: {}ch; }}\n", ReflowedRules,
+                    widestUnitLabel(window.controls), longestNumberText());
+    // Under either condition: CSS has no "or" between a media query and a container query.
+    styles += fmt::format("@media {} {{\n{}}}\n", Finger, reflowed);
+    styles += fmt::format("@container page not {} {{\n{}}}\n", asWideAsTheWindow(window), reflowed);
     return styles;
 }
 

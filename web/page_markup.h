@@ -14,16 +14,12 @@ namespace zolvani::web {
 // loads. Boxes carry their field's index in data-field, by which the page's script finds them.
 std::string controlsMarkup(const form::WindowDescription& window);
 
-// The media conditions of a screen as wide as the window or wider, where the page shows the listed
-// layout, and of a narrower one, where the controls reflow in reading order instead.
-std::string wideScreen(const form::WindowDescription& window);
-std::string narrowScreen(const form::WindowDescription& window);
-
-// The CSS rules that colour and letter the window and each control, by its name, on any screen;
-// that place and size them on a wide screen (twips ÷ 15 as CSS pixels); and that size the unit
-// labels and boxes on a narrow one, the boxes wide enough for any number the core writes. Fonts
-// are asked for by name, then by stand-ins of the same role; the boxes, which name none, take the
-// labels' face.
+// The CSS rules that colour and letter the window, each control by its name, and the tip, on any
+// screen; and the window's two layouts: the listed one, each control at its place and size (twips ÷
+// 15 as CSS pixels), where the page has the window's width and the pointer is not a finger; and the
+// reflowed one everywhere else, with touch-sized controls and the boxes wide enough for any number
+// the core writes. Fonts are asked for by name, then by stand-ins of the same role; the boxes and
+// the tip, which name none, take the labels' face.
 std::string windowStyles(const form::WindowDescription& window);
 
 // Text with the characters that HTML gives a meaning (& < > ") written as references.

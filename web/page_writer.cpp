@@ -2,8 +2,8 @@
 // form/'s description and the product's texts from its version record.
 // Usage: zolvani_page_writer TEMPLATE OUTPUT
 // Placeholders: @WINDOW_NAME@, @CAPTION@, @CONTROLS@ (the window's controls as HTML), @STYLES@
-// (their CSS rules), @WIDE_SCREEN@ and @NARROW_SCREEN@ (the media conditions of the listed and the
-// reflowed layout), @WINDOW_BACKGROUND@, @PRODUCT_NAME@, @DESCRIPTION@. Texts are
+// (their CSS rules, with the listed and the reflowed layout and when each applies),
+// @WINDOW_BACKGROUND@, @PRODUCT_NAME@, @DESCRIPTION@. Texts are
 // escaped for the output's kind, told by its extension: .html or .webmanifest (JSON).
 #include "form1_description.h"
 #include "page_markup.h"
@@ -70,8 +70,6 @@ int main(int argc, char** argv) {
             {"CAPTION", text(window.caption)},
             {"CONTROLS", zolvani::web::controlsMarkup(window)},
             {"STYLES", zolvani::web::windowStyles(window)},
-            {"WIDE_SCREEN", zolvani::web::wideScreen(window)},
-            {"NARROW_SCREEN", zolvani::web::narrowScreen(window)},
             {"WINDOW_BACKGROUND", zolvani::web::cssColour(window.background)},
             {"PRODUCT_NAME", text(ZOLVANI_PRODUCT_NAME)},
             {"DESCRIPTION", text(ZOLVANI_FILE_DESCRIPTION)},

@@ -110,9 +110,16 @@ var zolvaniShell = (function () {
     });
   }
 
+  // The unit (a box with its label) whose tip has room of its own under it, on the reflowed layout.
+  var tipRoom = null;
+
   function hideTip() {
     if (tip.firstChild) {
       tip.textContent = '';
+    }
+    if (tipRoom) {
+      tipRoom.style.marginBottom = '';
+      tipRoom = null;
     }
   }
 
@@ -160,17 +167,29 @@ var zolvaniShell = (function () {
     });
   }
 
-  // Right under the box, as far left as its left edge, or further left where the window's right
-  // edge would cut the tip, and no wider than the window. The tip lies over the page, not inside
-  // the window, whose edges would cut off what reaches past them.
+  // Right under the box. On the listed layout the tip lies over the page, as the desktop windows
+  // show it, not inside the window, whose edges would cut off what reaches past them: as far left
+  // as the box's left edge, or further left where the window's right edge would cut the tip, and no
+  // wider than the window. On the reflowed layout (style sheet: --takes-room) the rows below move
+  // down to make room for it, as a phone's form shows an error, and it lines up with the box's left
+  // edge, or where it does not fit beside the unit label, with the label's.
   function placeTip(box) {
     var ground = tip.offsetParent.getBoundingClientRect();
-    var area = form.getBoundingClientRect();
+    var reflowed = getComputedStyle(tip).getPropertyValue('--takes-room').trim() === 'below';
+    var area = (reflowed ? box.parentElement : form).getBoundingClientRect();
     var place = box.getBoundingClientRect();
+    tip.style.top = (place.bottom - ground.top) + 'px';
     tip.style.maxWidth = area.width + 'px';
     tip.style.left = (area.left - ground.left) + 'px';
-    tip.style.top = (place.bottom - ground.top) + 'px';
     var width = tip.getBoundingClientRect().width;
+    if (reflowed) {
+      if (width <= area.right - place.left) {
+        tip.style.left = (place.left - ground.left) + 'px';
+      }
+      tipRoom = box.parentElement;
+      tipRoom.style.marginBottom = Math.max(0, tip.getBoundingClientRect().bottom - area.bottom) + 'px';
+      return;
+    }
     tip.style.left = (area.left - ground.left + Math.max(0, Math.min(place.left - area.left, area.width - width))) + 'px';
   }
 
