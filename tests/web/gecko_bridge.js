@@ -4,14 +4,15 @@
 //   {"id": 1, "do": "open", "args": ["http://127.0.0.1:8000/"]}  ->  {"id": 1, "value": null}
 // or {"id": 1, "error": "..."}. The first line out, before any request, says that Firefox is up.
 //
-// Usage: node gecko_bridge.js FIREFOX LANGUAGE WIDTH HEIGHT; puppeteer-core is found through
-// NODE_PATH (the build tree's npm folder, where scripts/test installs it by its lockfile).
+// Usage: node gecko_bridge.js FIREFOX LANGUAGE WIDTH HEIGHT [PREFERENCES]; PREFERENCES, a JSON object,
+// are Firefox's own, set as it starts. puppeteer-core is found through NODE_PATH (the build tree's
+// npm folder, where scripts/test installs it by its lockfile).
 'use strict';
 
 const readline = require('readline');
 const puppeteer = require('puppeteer-core');
 
-const [firefox, language, width, height] = process.argv.slice(2);
+const [firefox, language, width, height, preferences] = process.argv.slice(2);
 
 function answer(message) {
   process.stdout.write(JSON.stringify(message) + '\n');
@@ -23,7 +24,7 @@ async function main() {
     executablePath: firefox,
     headless: true,
     // The page's language: navigator.language and so the decimal separator it converts with.
-    extraPrefsFirefox: { 'intl.accept_languages': language },
+    extraPrefsFirefox: { 'intl.accept_languages': language, ...JSON.parse(preferences || '{}') },
   });
   const page = (await browser.pages())[0] || (await browser.newPage());
   await page.setViewport({ width: Number(width), height: Number(height) });
@@ -45,6 +46,8 @@ async function main() {
     // A function's body, run in the page with `arguments`; a promise that it gives is awaited.
     run: (body, args) => page.evaluate(new Function(body), ...args),
     runOnEveryPage: (source) => page.evaluateOnNewDocument(source).then(() => null),
+    // The page's size in CSS pixels.
+    resize: (width, height) => page.setViewport({ width, height }).then(() => null),
     click: (x, y) => page.mouse.click(x, y).then(() => null),
     // Text typed as key presses and named keys pressed, in order: [["text", "100"], ["key", "Enter"]],
     // with Shift held down throughout where asked.

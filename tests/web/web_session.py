@@ -312,6 +312,11 @@ class Browser:
         """Runs `source` in every page that opens from now on, before the page's own scripts."""
         raise NotImplementedError
 
+    def resize(self, width, height):
+        """Gives the page width x height CSS pixels, scrollbars included, as a window of that size
+        would; once this returns, the page has its new size."""
+        raise NotImplementedError
+
     def click_at(self, x, y):
         """A click of the mouse's left button at (x, y), CSS pixels from the viewport's top left."""
         raise NotImplementedError
@@ -394,6 +399,12 @@ class Chromium(_SeleniumBrowser):
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 
+    def resize(self, width, height):
+        # Headless Chromium's window keeps some of its height for itself: the page's size is set
+        # as a desktop screen's, at one device pixel to the CSS pixel.
+        self.cdp('Emulation.setDeviceMetricsOverride',
+                 {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+
     def run_on_every_page(self, source):
         self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': source})
 
@@ -447,12 +458,14 @@ class WebKit(_SeleniumBrowser):
 
     It takes the page's language from the locale that it starts in (LANG, LC_ALL), one of
     locales-all's. Each session is private: no cache, storage or service worker outlives it.
+    gtk_settings: GTK's settings for its window (settings.ini's [Settings]), such as
+    {'gtk-overlay-scrolling': 'false'} for scrollbars that take room.
     """
 
     engine = 'webkit'
     private = True
 
-    def __init__(self, language='en-US', width=800, height=600):
+    def __init__(self, language='en-US', width=800, height=600, gtk_settings=None):
         self._display = _VirtualDisplay()
         self._settings = tempfile.mkdtemp(prefix='zolvani-webkit-')
         # MiniBrowser's toolbar would keep its window 447 pixels wide at least: its buttons and
@@ -460,6 +473,8 @@ class WebKit(_SeleniumBrowser):
         (pathlib.Path(self._settings) / 'gtk-3.0').mkdir()
         (pathlib.Path(self._settings) / 'gtk-3.0' / 'gtk.css').write_text(
             'button, entry { min-width: 0; padding-left: 0; padding-right: 0; }\n')
+        (pathlib.Path(self._settings) / 'gtk-3.0' / 'settings.ini').write_text(
+            '[Settings]\n' + ''.join('%s = %s\n' % setting for setting in (gtk_settings or {}).items()))
         environment = {name: value for name, value in os.environ.items()
                        if not name.startswith('LC_') and name not in ('LANG', 'LANGUAGE')}
         locale = _posix_locale(language)
@@ -474,15 +489,21 @@ class WebKit(_SeleniumBrowser):
                 # Selenium's own capabilities for WebKitGTK still name the platform the old way.
                 warnings.simplefilter('ignore', DeprecationWarning)
                 self.driver = webdriver.Remote(command_executor=self._service.service_url, options=options)
-            # The window's toolbar takes its share of the size asked for: the page gets the rest.
-            inner = self._resize_window(width, height)
-            inner = self._resize_window(2 * width - inner[0], 2 * height - inner[1])
-            if inner != [width, height]:
-                raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
+            self.resize(width, height)
         except BaseException:
             self._stop()
             raise
         self._every_page = [RECORD_ERRORS]
+
+    def resize(self, width, height):
+        # The window's toolbar takes its share of the size asked for: the page gets the rest.
+        outer = self.driver.get_window_size()
+        inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+        inner = self._resize_window(outer['width'] + width - inner[0], outer['height'] + height - inner[1])
+        if inner != [width, height]:
+            inner = self._resize_window(2 * width - inner[0], 2 * height - inner[1])
+        if inner != [width, height]:
+            raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
 
     def _resize_window(self, width, height):
         """Gives the window this size, and gives the page's size once the page has taken its share:
@@ -554,6 +575,8 @@ class Gecko(Browser):
     """Headless Firefox ESR, driven by puppeteer-core over WebDriver BiDi in gecko_bridge.js.
 
     node_modules: the folder where npm installed puppeteer-core ($ZOLVANI_NODE_MODULES by default).
+    preferences: Firefox's own, set as it starts, such as {'ui.primaryPointerCapabilities': 1} for a
+    finger as the pointer.
     """
 
     engine = 'gecko'
@@ -562,14 +585,14 @@ class Gecko(Browser):
     START_TIMEOUT = 60
     TIMEOUT = 60
 
-    def __init__(self, language='en-US', width=800, height=600, node_modules=None):
+    def __init__(self, language='en-US', width=800, height=600, node_modules=None, preferences=None):
         node_modules = node_modules or os.environ.get('ZOLVANI_NODE_MODULES', '')
         if not os.path.isdir(os.path.join(node_modules, 'puppeteer-core')):
             raise RuntimeError('puppeteer-core is missing from "%s" (scripts/test installs it with npm)'
                                % node_modules)
         self._process = subprocess.Popen(
             [shutil.which('node') or 'node', str(pathlib.Path(__file__).with_name('gecko_bridge.js')),
-             FIREFOX, language, str(width), str(height)],
+             FIREFOX, language, str(width), str(height), json.dumps(preferences or {})],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
             env=dict(os.environ, NODE_PATH=node_modules))
         self._answers = queue.Queue()
@@ -616,6 +639,9 @@ class Gecko(Browser):
 
     def run_on_every_page(self, source):
         self._request('runOnEveryPage', source)
+
+    def resize(self, width, height):
+        self._request('resize', width, height)
 
     def click_at(self, x, y):
         self._request('click', x, y)
