@@ -113,14 +113,22 @@ var zolvaniShell = (function () {
   // The unit (a box with its label) whose tip has room of its own under it, on the reflowed layout.
   var tipRoom = null;
 
-  function hideTip() {
-    if (tip.firstChild) {
-      tip.textContent = '';
-    }
+  function giveBackTipRoom() {
     if (tipRoom) {
       tipRoom.style.marginBottom = '';
       tipRoom = null;
     }
+  }
+
+  function hideTipText() {
+    if (tip.firstChild) {
+      tip.textContent = '';
+    }
+  }
+
+  function hideTip() {
+    hideTipText();
+    giveBackTipRoom();
   }
 
   // A context that the browser keeps suspended, for want of a key or click of the user's, plays the
@@ -286,8 +294,11 @@ var zolvaniShell = (function () {
     }
   });
   // A click anywhere takes the tip away, as a desktop window's tip goes; it never takes the click
-  // itself, so a click on a box under it goes to that box.
-  document.addEventListener('pointerdown', hideTip);
+  // itself, so a click on a box under it goes to that box. The room that it took goes once the
+  // click has reached its target: a touch screen's browser finds that target after the finger is
+  // lifted, and the rows below, moved up before, would send the tap to another control.
+  document.addEventListener('pointerdown', hideTipText);
+  document.addEventListener('click', giveBackTipRoom);
   window.addEventListener('resize', hideTip);
   // The phone's keyboard, coming up, shrinks the part of the page shown at the same zoom: the box
   // with the focus comes back into view. A pinch changes the zoom: where the user zooms is theirs,
