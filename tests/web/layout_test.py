@@ -245,6 +245,24 @@ class TipPlaces(LayoutTest):
                 self.browser.send_keys(Keys.BACKSPACE)
                 self.assertSamePlaces(self.read_page()['controls'], before)
 
+    def test_a_tap_low_on_the_box_below_the_tip_focuses_that_box(self):
+        # Where the rows below closed up the tip's room as the finger went down, the tap would
+        # land under the box that it was aimed at.
+        screen = self.screens[0]
+        self.open_on(screen)
+        before = self.read_page()['controls']
+        self.show_tip('TxtFahr')
+        place = self.rect('TxtKel')
+        x, y = place['left'] + place['width'] / 2, place['bottom'] - 4
+        if screen.touch:
+            self.browser.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+            self.browser.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        else:
+            self.browser.click_at(x, y)
+        self.browser.wait_for("return Math.abs(document.getElementById('TxtKel').getBoundingClientRect().top + scrollY"
+                              " - %r) < 0.01" % before['TxtKel']['top'], what='the tip\'s room given back')
+        self.assertEqual(self.active_name(), 'TxtKel')
+
     def test_on_the_listed_layout_the_tip_lies_over_the_window(self):
         page = self.open_on(self.screens[1])
         self.assertListed(page)
