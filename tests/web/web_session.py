@@ -496,12 +496,14 @@ class WebKit(_SeleniumBrowser):
         self._every_page = [RECORD_ERRORS]
 
     def resize(self, width, height):
-        # The window's toolbar takes its share of the size asked for: the page gets the rest.
-        outer = self.driver.get_window_size()
+        # The window's toolbar takes its share of the size asked for, and may take another share
+        # at another size: the window grows by what the page lacks, twice at most.
         inner = self.driver.execute_script('return [innerWidth, innerHeight]')
-        inner = self._resize_window(outer['width'] + width - inner[0], outer['height'] + height - inner[1])
-        if inner != [width, height]:
-            inner = self._resize_window(2 * width - inner[0], 2 * height - inner[1])
+        for _ in range(2):
+            if inner == [width, height]:
+                return
+            outer = self.driver.get_window_size()
+            inner = self._resize_window(outer['width'] + width - inner[0], outer['height'] + height - inner[1])
         if inner != [width, height]:
             raise RuntimeError('WebKit gives the page %d x %d pixels, not %d x %d' % (*inner, width, height))
 
