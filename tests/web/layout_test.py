@@ -2,8 +2,8 @@
 """The window's two layouts in Chromium, WebKit and Firefox: which one a screen gets, by its pointer
 and by the room that the page has beside a scrollbar, and where the failure tip shows on each.
 
-Usage: layout_test.py [--engine chromium|webkit|gecko] SITE [CLASS ...]
-  as page_test.py, whose test server, browsers and tables these tests share.
+Usage: layout_test.py [--engine chromium|webkit|gecko] SITE [CLASS ...], as page_test.py, whose
+test server, browsers and tables these tests share.
 
 A finger as the pointer: Chromium emulates touch through the DevTools protocol, Firefox takes it
 from its preference ui.primaryPointerCapabilities; WebKitGTK offers no way to pretend a touch
@@ -12,10 +12,8 @@ do, Firefox's with its preference widget.gtk.overlay-scrollbars.enabled off, Web
 setting gtk-overlay-scrolling off.
 """
 
-import argparse
 import collections
 import os
-import pathlib
 import sys
 import unittest
 
@@ -24,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
 from page_test import BOXES, CAPTIONS, LAYOUT, NOT_A_NUMBER, UNIT_LABELS, PageTest  # noqa: E402
-from web_session import BROWSERS, Chromium, Gecko, WebKit  # noqa: E402
+from web_session import Chromium, Gecko, WebKit  # noqa: E402
 
 # The window's listed width in CSS pixels: the least room in which a mouse gets the listed layout.
 WINDOW_WIDTH = 618
@@ -77,7 +75,7 @@ def overlap(one, other):
     return max(0, width) * max(0, height)
 
 
-class LayoutTest(PageTest):
+class LayoutCases:
     """The page on screens of several sizes in one browser of the engine under test, started with a
     finger as its pointer where `touch` is set (Firefox: for the whole session) and with scrollbars
     that take room where `classic_scrollbars` is set."""
@@ -175,7 +173,7 @@ class LayoutTest(PageTest):
         return tip
 
 
-class TouchScreens(LayoutTest):
+class TouchScreens(LayoutCases, PageTest):
     """A finger as the pointer gets the reflowed layout at every width, with its touch-sized
     controls: phones held upright and sideways, and a tablet wider than the window."""
 
@@ -204,7 +202,7 @@ class TouchScreens(LayoutTest):
                     self.assertTipTakesRoom(box, tip, before, self.read_page()['controls'])
 
 
-class TipPlaces(LayoutTest):
+class TipPlaces(LayoutCases, PageTest):
     """The tip in the window's own face in every engine, on one line; on the reflowed layout of a
     phone's width in room of its own under its box, lined up with it or with its unit label; on the
     listed layout over the window, moving nothing."""
@@ -272,7 +270,7 @@ class TipPlaces(LayoutTest):
         self.assertGreater(overlap(tip, page['controls']['TxtFahr']), 0)
 
 
-class MouseWidths(LayoutTest):
+class MouseWidths(LayoutCases, PageTest):
     """A mouse, and scrollbars that take room: the listed layout wherever the page has the window's
     width beside the scrollbar, the reflowed one below it, and no width that scrolls sideways. The
     page is lower than its content, so that it scrolls down and its scrollbar shows."""
@@ -298,16 +296,5 @@ class MouseWidths(LayoutTest):
                     self.assertLessEqual(page['pageWidth'], page['room'])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    parser.add_argument('--engine', choices=sorted(BROWSERS), default='chromium')
-    parser.add_argument('site', type=pathlib.Path)
-    parser.add_argument('classes', nargs='*')
-    arguments = parser.parse_args()
-    page_test.SITE, page_test.ENGINE = arguments.site.resolve(), arguments.engine
-    classes = arguments.classes or [cls.__name__ for cls in (TouchScreens, TipPlaces, MouseWidths)]
-    unittest.main(argv=[sys.argv[0], '-v'] + classes)
-
-
 if __name__ == '__main__':
-    main()
+    page_test.main(sys.modules[__name__])
