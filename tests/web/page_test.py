@@ -1115,6 +1115,16 @@ class OfflinePage(PageTest):
             'return caches.open(arguments[0]).then((cache) => cache.match(arguments[1])).then((r) => r.text());',
             cache, name)
 
+    def assert_opens_and_converts_online_and_offline(self):
+        for network in ('online', 'offline'):
+            with self.subTest(network):
+                if network == 'offline':
+                    self.server.stop()
+                self.browser.reload()
+                self.browser.wait_until_ready()
+                self.type_into('TxtCels', '100' + Keys.ENTER)
+                self.assertEqual(self.box_texts()['TxtFahr'], '212')
+
     def test_a_new_release_replaces_the_old_cache(self):
         (first,) = self.cached()
         self.next_release('zolvani.css')
@@ -1139,14 +1149,7 @@ class OfflinePage(PageTest):
             'return caches.open(arguments[0]).then((cache) => cache.match("index.html")).then((r) => r.redirected);',
             first + ' next'))
         self.assertTrue(self.cached_text(first + ' next', 'index.html').endswith('<!-- next -->\n'))
-        for network in ('online', 'offline'):
-            with self.subTest(network):
-                if network == 'offline':
-                    self.server.stop()
-                self.browser.reload()
-                self.browser.wait_until_ready()
-                self.type_into('TxtCels', '100' + Keys.ENTER)
-                self.assertEqual(self.box_texts()['TxtFahr'], '212')
+        self.assert_opens_and_converts_online_and_offline()
 
     def test_a_half_uploaded_release_is_never_installed(self):
         cached = self.cached()
@@ -1157,14 +1160,7 @@ class OfflinePage(PageTest):
         self.assertEqual(self.update_worker(), 'redundant')
         self.assertEqual(self.cached(), cached)
         self.browser.errors()
-        for network in ('online', 'offline'):
-            with self.subTest(network):
-                if network == 'offline':
-                    self.server.stop()
-                self.browser.reload()
-                self.browser.wait_until_ready()
-                self.type_into('TxtCels', '100' + Keys.ENTER)
-                self.assertEqual(self.box_texts()['TxtFahr'], '212')
+        self.assert_opens_and_converts_online_and_offline()
 
 
 # axe-core's findings that are the design: the listed colours, kept as listed, give these controls'
