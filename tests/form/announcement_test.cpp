@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace zolvani::form {
@@ -33,6 +34,15 @@ Announcement announce(const Case& c, KeyCode key = EnterKey) {
     return announcementOf(outcome, store, c.separator);
 }
 
+void expectSaid(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Announcement announcement = announce(c);
+        EXPECT_EQ(announcement.kind, c.kind);
+        EXPECT_EQ(announcement.text, c.said);
+    }
+}
+
 TEST(Announcement, AnEnterThatConvertsNamesEachValueWrittenWithItsUnitInBoxOrder) {
     const Case cases[] = {
         {"celsius", F::TxtCels, "100", ".", Kind::Result, "212 Fahrenheit, 373.15 Kelvin"},
@@ -44,17 +54,11 @@ TEST(Announcement, AnEnterThatConvertsNamesEachValueWrittenWithItsUnitInBoxOrder
          ArabicDecimalSeparator, Kind::Result,
          withSeparator("97.88 Fahrenheit, 309.75 Kelvin", ArabicDecimalSeparator)},
         {"meters", F::txtMeters, "1.5", ".", Kind::Result, "150 Centimeters, 1500 Millimeters"},
-        {"pounds", F::txtpounds, "1", ".", Kind::Result,
-         "0.45359237 Kilograms, 453.592 Grams"},
+        {"pounds", F::txtpounds, "1", ".", Kind::Result, "0.45359237 Kilograms, 453.592 Grams"},
         {"liters", F::txtliter, "2", ".", Kind::Result, "2000 Milliliters"},
         {"milliliters", F::txtmillit, "250", ".", Kind::Result, "0.25 Liters"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Announcement announcement = announce(c);
-        EXPECT_EQ(announcement.kind, c.kind);
-        EXPECT_EQ(announcement.text, c.said);
-    }
+    expectSaid(cases);
 }
 
 // A failure says why the conversion stopped, once, also where an earlier step wrote a box.
@@ -67,12 +71,7 @@ TEST(Announcement, AnEnterThatFailsGivesTheFailureTip) {
         {"out of range after a step wrote", F::txtMeters, "1E+306", ".", Kind::Failure,
          "Out of range: the number or its conversion is too large or too small"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Announcement announcement = announce(c);
-        EXPECT_EQ(announcement.kind, c.kind);
-        EXPECT_EQ(announcement.text, c.said);
-    }
+    expectSaid(cases);
 }
 
 TEST(Announcement, KeysOtherThanEnterSayNothing) {
