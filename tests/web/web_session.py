@@ -44,10 +44,9 @@ CHROMEDRIVER = '/usr/bin/chromedriver'
 WEBKITDRIVER = '/usr/bin/WebKitWebDriver'
 FIREFOX = '/usr/bin/firefox-esr'
 
-# Headless, and quiet on the network: without the background services' flags Chromium keeps
-# trying to reach its own servers, which a machine without a network refuses.
-CHROMIUM_FLAGS = [
-    '--headless=new',
+# Quiet on the network: without the background services' flags Chromium keeps trying to reach its
+# own servers, which a machine without a network refuses. Also for a Chromium shown on a display.
+CHROMIUM_QUIET_FLAGS = [
     '--no-sandbox',
     '--disable-gpu',
     '--disable-quic',
@@ -56,6 +55,7 @@ CHROMIUM_FLAGS = [
     '--disable-component-update',
     '--disable-sync',
 ]
+CHROMIUM_FLAGS = ['--headless=new'] + CHROMIUM_QUIET_FLAGS
 
 
 def wait_until(condition, timeout=10.0, what='the page'):
