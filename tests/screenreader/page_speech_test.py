@@ -2,10 +2,10 @@
 Enter, the values written or the failure tip, once.
 
 One Orca session (orca_session.py) serves every case. Each case opens the page, served from the
-built site, in a browser of its own, shown on the session's display with its accessibility on and
-in the case's language, and waits until Orca has spoken the focused Celsius box before it types
-real keys. Keys typed before the page's module has loaded wait for it (web/shell.js), so that is
-all a case waits for.
+built site, in a browser of its own, shown on the session's display (not headless) and in the
+case's language, and waits until Orca has spoken the focused Celsius box before it types real keys.
+Keys typed before the page's module has loaded wait for it (web/shell.js), so that is all a case
+waits for.
 
 Usage: page_speech_test.py --engine chromium|gecko SITE [unittest arguments]
 """
@@ -29,12 +29,12 @@ profiles = itertools.count()
 
 
 # Each engine's command that opens `url` in a browser with its profile in `profile` and the page's
-# language `language`, and what the browser needs in its environment besides the session's.
+# language `language`. Neither is told to turn its accessibility on: both do so by themselves, as
+# for a user, since Orca runs on the session's accessibility bus.
 
 def chromium(profile, language, url):
-    # It finds the accessibility bus through the session's bus.
-    return [CHROMIUM, *CHROMIUM_QUIET_FLAGS, '--force-renderer-accessibility', '--password-store=basic',
-            '--user-data-dir=' + str(profile), '--accept-lang=' + language, url], {}
+    return [CHROMIUM, *CHROMIUM_QUIET_FLAGS, '--password-store=basic', '--user-data-dir=' + str(profile),
+            '--accept-lang=' + language, url]
 
 
 # No first-run tab or question that would take the focus from the page.
@@ -47,12 +47,10 @@ FIREFOX_QUIET_PREFERENCES = {
 
 
 def firefox(profile, language, url):
-    # Firefox turns its accessibility on by GNOME's variable: the GSettings key that Orca sets is in
-    # memory, Orca's alone.
     preferences = {**FIREFOX_QUIET_PREFERENCES, 'intl.accept_languages': language}
     (profile / 'user.js').write_text(''.join('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value))
                                              for name, value in preferences.items()))
-    return [FIREFOX, '--no-remote', '--profile', str(profile), url], {'GNOME_ACCESSIBILITY': '1'}
+    return [FIREFOX, '--no-remote', '--profile', str(profile), url]
 
 
 ENGINES = {'chromium': chromium, 'gecko': firefox}
@@ -92,9 +90,9 @@ class PageSpeech(unittest.TestCase):
         self.close()
         profile = pathlib.Path(session.env['HOME']) / ('profile-%d' % next(profiles))
         profile.mkdir()
-        argv, env = engine(profile, language, server.url)
         mark = session.speech.mark()
-        self.browser = session.start(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.browser = session.start(engine(profile, language, server.url),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session.speech.wait_for_text('Celsius entry', mark, timeout=120)
 
     def test_enter_is_heard_once(self):
