@@ -165,11 +165,29 @@ class OrcaSession:
     def _xdotool(self, *args):
         subprocess.run(['xdotool', *args], env=self.env, check=True, timeout=self._timeout)
 
-    def _start_display(self):
+    def _start_display(self, attempts=3):
+        # On a busy machine a display server that starts at the same moment can take the number
+        # that this one was given, and openbox then finds no display: it ends at once. Another
+        # server then picks another number.
+        for _ in range(attempts):
+            server = self._start_server()
+            openbox = self.start(['openbox', '--sm-disable'], stderr=subprocess.DEVNULL)
+            wait_until(lambda: openbox.poll() is not None or self._window_manager_running(),
+                       self._timeout, 'openbox managing the display')
+            if openbox.poll() is None:
+                return
+            self.stop(openbox)
+            self.stop(server)
+        raise RuntimeError('openbox found no display in %d tries' % attempts)
+
+    def _start_server(self):
+        """Xvfb on a display number that it picks itself. -noreset: where another server removes
+        this one's socket file, a server that resets when its last client leaves would turn every
+        later program away."""
         read, write = os.pipe()
         try:
-            self.start(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
-                       pass_fds=[write], stderr=subprocess.DEVNULL)
+            server = self.start(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24', '-nolisten', 'tcp',
+                                 '-noreset'], pass_fds=[write], stderr=subprocess.DEVNULL)
             os.close(write)
             write = None
             with os.fdopen(read) as displayfd:
@@ -182,8 +200,7 @@ class OrcaSession:
         if not number:
             raise RuntimeError('Xvfb gave no display')
         self.env['DISPLAY'] = ':' + number
-        self.start(['openbox', '--sm-disable'], stderr=subprocess.DEVNULL)
-        wait_until(self._window_manager_running, self._timeout, 'openbox managing the display')
+        return server
 
     def _window_manager_running(self):
         answer = subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
