@@ -75,7 +75,7 @@ private:
     void fillWithMarkers();
     void typeAndPressEnter(EntryBox* target, const QString& text);
     BoxTexts texts() const;
-    int runEventLoop(const std::function<void()>& action);
+    int runEventLoop(const std::function<void()>& action, bool endExpected = true);
 
     std::unique_ptr<Form1> form_;
     QString separator_;
@@ -121,13 +121,17 @@ void Form1BehaviourTest::typeAndPressEnter(EntryBox* target, const QString& text
 BoxTexts Form1BehaviourTest::texts() const { return boxTexts(*form_); }
 
 // Runs the real event loop as the program does, `action` first; gives the loop's exit status,
-// StillRunning when nothing ended it, or Hung when it did not come back.
-int Form1BehaviourTest::runEventLoop(const std::function<void()>& action) {
+// StillRunning when an action that must not end it left it running, or Hung when nothing ended it.
+int Form1BehaviourTest::runEventLoop(const std::function<void()>& action, bool endExpected) {
     QTimer::singleShot(0, form_.get(), action);
+    // Only a program that must go on running is given a moment to show it; one that must end is
+    // waited for, since on a loaded machine its end can come later than any such moment.
     QTimer stillRunning;
     stillRunning.setSingleShot(true);
     connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
-    stillRunning.start(300);
+    if (!endExpected) {
+        stillRunning.start(300);
+    }
     QTimer hung;
     hung.setSingleShot(true);
     connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(Hung); });
@@ -359,11 +363,13 @@ void Form1BehaviourTest::failedLaterStepKeepsTheEarlierWrite() {
 }
 
 void Form1BehaviourTest::programKeepsRunningAfterBadInput() {
-    const int status = runEventLoop([this] {
-        typeAndPressEnter(box(EntryField::TxtCels), QStringLiteral("abc"));
-        typeAndPressEnter(box(EntryField::txtgram), QStringLiteral("1E+400"));
-        typeAndPressEnter(box(EntryField::TxtKel), QString());
-    });
+    const int status = runEventLoop(
+        [this] {
+            typeAndPressEnter(box(EntryField::TxtCels), QStringLiteral("abc"));
+            typeAndPressEnter(box(EntryField::txtgram), QStringLiteral("1E+400"));
+            typeAndPressEnter(box(EntryField::TxtKel), QString());
+        },
+        false);
     QCOMPARE(status, StillRunning);
     QVERIFY(form_->isVisible());
 
