@@ -89,7 +89,7 @@ zolvani_stage_tidy() {
         grep -E "^$ZOLVANI_ROOT/(core|form|qt|win32|resources|web)/.*\.cpp$" | sort -u) &&
     [ -n "$sources" ] || { echo "no sources of core/, form/, qt/, win32/, resources/ or web/ in $database" >&2; return 1; }
     # shellcheck disable=SC2086
-    run-clang-tidy -quiet -j "$(nproc)" -p "$ZOLVANI_BUILD" $sources
+    "$ZOLVANI_ROOT/scripts/lib/tidy_cached.py" "$ZOLVANI_BUILD" "$ZOLVANI_TIDY_CACHE_DIR" $sources
 }
 
 # zolva101.exe and its zip for 64-bit and 32-bit Windows, cross-built with MinGW-w64. The 64-bit

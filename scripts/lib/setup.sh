@@ -33,6 +33,8 @@ zolvani_use_ccache() {
     ZOLVANI_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 ZOLVANI_LAUNCHER=()
+# The files that clang-tidy passed, by a digest of what it read: shared by clones as ccache is.
+ZOLVANI_TIDY_CACHE_DIR=${ZOLVANI_TIDY_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zolvani-tidy}
 
 zolvani_configure() {
     cmake -S "$ZOLVANI_ROOT" -B "$ZOLVANI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" "$@"

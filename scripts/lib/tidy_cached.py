@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy over source files, skipping each one that already passed with the same inputs.
+
+Usage: scripts/lib/tidy_cached.py BUILD_DIR CACHE_DIR FILE...
+
+A file's inputs are what clang-tidy reads for it: the file as preprocessed by its compile command
+in BUILD_DIR/compile_commands.json (with comments, which hold NOLINT markers, and macro
+definitions, which some checks read), that command, every .clang-tidy above the file and
+clang-tidy's version. Paths inside the source tree are made relative to it, so that every clone
+of the same commit shares the cache. Only a pass is remembered, as an empty file in CACHE_DIR
+named by the digest of the inputs: findings are always reported afresh.
+
+Exits non-zero if clang-tidy reports anything for any file, or if a file has no compile command.
+"""
+import concurrent.futures
+import hashlib
+import json
+import os
+import shlex
+import subprocess
+import sys
+
+ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def preprocess_command(arguments):
+    """The compile command turned into one that writes the preprocessed source to stdout."""
+    command, skip = [], False
+    for argument in arguments:
+        if skip:
+            skip = False
+        elif argument == "-o":
+            skip = True
+        elif argument != "-c":
+            command.append(argument)
+    return command + ["-E", "-C", "-dD", "-o", "-"]
+
+
+def tidy_configs(path):
+    """The contents of every .clang-tidy from the file's folder up to the root of the tree."""
+    contents, folder = [], os.path.dirname(path)
+    while folder.startswith(ROOT):
+        config = os.path.join(folder, ".clang-tidy")
+        if os.path.exists(config):
+            with open(config, "rb") as f:
+                contents.append(f.read())
+        folder = os.path.dirname(folder)
+    return contents
+
+
+def inputs_digest(entry, version):
+    arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    preprocessed = subprocess.run(preprocess_command(arguments), cwd=entry["directory"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
+    digest = hashlib.sha256()
+    for part in [version, " ".join(arguments).encode(), *tidy_configs(entry["file"]), preprocessed]:
+        digest.update(part.replace(ROOT.encode(), b"<root>"))
+        digest.update(b"\0")
+    return digest.hexdigest()
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__.split("\n\n")[1])
+    build, cache, files = sys.argv[1], sys.argv[2], [os.path.realpath(f) for f in sys.argv[3:]]
+    os.makedirs(cache, exist_ok=True)
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = {os.path.realpath(os.path.join(e["directory"], e["file"])): e for e in json.load(f)}
+    version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE, check=True).stdout
+
+    def check(path):
+        """(path, None) if it passed, from the cache or afresh; else (path, what to show)."""
+        entry = entries.get(path)
+        if entry is None:
+            return path, f"{path}: not in {build}/compile_commands.json\n", False
+        passed = os.path.join(cache, inputs_digest(entry, version))
+        if os.path.exists(passed):
+            return path, None, True
+        run = subprocess.run(["clang-tidy", "-p", build, "--quiet", path],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if run.returncode != 0:
+            return path, run.stdout, False
+        open(passed, "w").close()
+        return path, None, False
+
+    failed = cached = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        for path, findings, from_cache in pool.map(check, files):
+            cached += from_cache
+            if findings is not None:
+                failed += 1
+                print(findings, end="", flush=True)
+    print(f"clang-tidy: {len(files)} files, {cached} unchanged since they passed, "
+          f"{len(files) - cached - failed} passed afresh, {failed} with findings")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
