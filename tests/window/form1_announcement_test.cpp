@@ -60,7 +60,6 @@ private:
     EntryBox* box(const QString& name) const;
     QAccessibleInterface* announcer() const;
     QString local(QString dotted) const;
-    void typeAndPressEnter(EntryBox* target, const QString& text);
 
     std::unique_ptr<Form1> form_;
     QString separator_;
@@ -101,13 +100,6 @@ QAccessibleInterface* Form1AnnouncementTest::announcer() const {
 }
 
 QString Form1AnnouncementTest::local(QString dotted) const { return withSeparator(std::move(dotted), separator_); }
-
-void Form1AnnouncementTest::typeAndPressEnter(EntryBox* target, const QString& text) {
-    target->setFocus();
-    target->clear();
-    QTest::keyClicks(target, text);
-    QTest::keyClick(target, Qt::Key_Return);
-}
 
 void Form1AnnouncementTest::enterThatConvertsShowsTheValuesWritten_data() {
     QTest::addColumn<QString>("name");

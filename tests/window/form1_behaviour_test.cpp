@@ -73,7 +73,6 @@ private:
     QPushButton* exitButton() const;
     QString local(QString dotted) const;
     void fillWithMarkers();
-    void typeAndPressEnter(EntryBox* target, const QString& text);
     BoxTexts texts() const;
     int runEventLoop(const std::function<void()>& action, bool endExpected = true);
 
@@ -110,13 +109,6 @@ QPushButton* Form1BehaviourTest::exitButton() const { return form_->findChild<QP
 QString Form1BehaviourTest::local(QString dotted) const { return withSeparator(std::move(dotted), separator_); }
 
 void Form1BehaviourTest::fillWithMarkers() { markAllBoxes(*form_); }
-
-void Form1BehaviourTest::typeAndPressEnter(EntryBox* target, const QString& text) {
-    target->setFocus();
-    target->clear();
-    QTest::keyClicks(target, text);
-    QTest::keyClick(target, Qt::Key_Return);
-}
 
 BoxTexts Form1BehaviourTest::texts() const { return boxTexts(*form_); }
 

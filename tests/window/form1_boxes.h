@@ -5,6 +5,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <map>
@@ -42,4 +43,12 @@ inline void markAllBoxes(const QWidget& form) {
 // Texts are written in the tests with "."; the program reads and writes the locale's separator.
 inline QString withSeparator(QString dotted, const QString& separator) {
     return std::move(dotted.replace(QLatin1Char('.'), separator));
+}
+
+// What a user does to convert: focus the box, replace its text by typing, press Enter.
+inline void typeAndPressEnter(zolvani::EntryBox* target, const QString& text) {
+    target->setFocus();
+    target->clear();
+    QTest::keyClicks(target, text);
+    QTest::keyClick(target, Qt::Key_Return);
 }
