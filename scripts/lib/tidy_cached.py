@@ -69,23 +69,23 @@ def main():
     version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE, check=True).stdout
 
     def check(path):
-        """(path, None) if it passed, from the cache or afresh; else (path, what to show)."""
+        """(what to show, or None if it passed; whether the cache answered)."""
         entry = entries.get(path)
         if entry is None:
-            return path, f"{path}: not in {build}/compile_commands.json\n", False
+            return f"{path}: not in {build}/compile_commands.json\n", False
         passed = os.path.join(cache, inputs_digest(entry, version))
         if os.path.exists(passed):
-            return path, None, True
+            return None, True
         run = subprocess.run(["clang-tidy", "-p", build, "--quiet", path],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
-            return path, run.stdout, False
+            return run.stdout, False
         open(passed, "w").close()
-        return path, None, False
+        return None, False
 
     failed = cached = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        for path, findings, from_cache in pool.map(check, files):
+        for findings, from_cache in pool.map(check, files):
             cached += from_cache
             if findings is not None:
                 failed += 1
