@@ -150,7 +150,9 @@ void DarkPaletteTest::label2BorderIsBlack() {
             for (int y = edge.top(); y <= edge.bottom(); ++y) {
                 for (int x = edge.left(); x <= edge.right(); ++x) {
                     const QColor pixel = scene.picture.pixelColor(label->mapTo(form_.get(), QPoint(x, y)));
-                    QVERIFY2(pixel == QColor(Qt::black), qPrintable(scene.name + QStringLiteral(": ") + pixel.name()));
+                    if (pixel != QColor(Qt::black)) {
+                        QFAIL(qPrintable(scene.name + QStringLiteral(": ") + pixel.name()));
+                    }
                 }
             }
         }

@@ -423,9 +423,11 @@ void DesktopContrastTest::expectContrast(const QImage& picture, const DesktopThe
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 for (int x = part.left(); x <= part.right(); ++x) {
                     const QColor pixel = picture.pixelColor(x, y);
-                    QVERIFY2(blendOf(pixel, background, text),
-                             qPrintable(QStringLiteral("%1: %2 at %3,%4 is no blend of %5 and %6")
-                                            .arg(name, pixel.name()).arg(x).arg(y).arg(background.name(), text.name())));
+                    // QVERIFY2 would build its message for every pixel, failing or not.
+                    if (!blendOf(pixel, background, text)) {
+                        QFAIL(qPrintable(QStringLiteral("%1: %2 at %3,%4 is no blend of %5 and %6")
+                                             .arg(name, pixel.name()).arg(x).arg(y).arg(background.name(), text.name())));
+                    }
                     if (distance(pixel) < distance(closest)) {
                         closest = pixel;
                     }
@@ -449,14 +451,17 @@ void DesktopContrastTest::expectContrast(const QImage& picture, const DesktopThe
             edge = ringOf(*form_, widget, widget->rect());
         }
         for (const QPoint& point : edge) {
-            QVERIFY2(picture.pixelColor(point) == text,
-                     qPrintable(QStringLiteral("%1: edge at %2,%3 is %4").arg(name).arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
+            if (picture.pixelColor(point) != text) {
+                QFAIL(qPrintable(QStringLiteral("%1: edge at %2,%3 is %4").arg(name).arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
+            }
         }
         // A box's second line: its own colour, or the text colour while it has the focus.
         if (control.pair == PalettePair::Box) {
             const QColor inner = widget->hasFocus() ? text : background;
             for (const QPoint& point : ringOf(*form_, widget, widget->rect().adjusted(1, 1, -1, -1))) {
-                QVERIFY2(picture.pixelColor(point) == inner, qPrintable(name + QStringLiteral(": inner edge ") + picture.pixelColor(point).name()));
+                if (picture.pixelColor(point) != inner) {
+                    QFAIL(qPrintable(name + QStringLiteral(": inner edge ") + picture.pixelColor(point).name()));
+                }
             }
         }
     }
@@ -465,8 +470,9 @@ void DesktopContrastTest::expectContrast(const QImage& picture, const DesktopThe
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
-            QVERIFY2(std::find(listed.begin(), listed.end(), pixel) == listed.end(),
-                     qPrintable(QStringLiteral("the listed colour %1 shows at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+            if (std::find(listed.begin(), listed.end(), pixel) != listed.end()) {
+                QFAIL(qPrintable(QStringLiteral("the listed colour %1 shows at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+            }
         }
     }
 }
