@@ -361,7 +361,9 @@ class _SeleniumBrowser(Browser):
         return self.driver.execute_script(script, *args)
 
     def click_at(self, x, y):
-        actions = ActionBuilder(self.driver)
+        # Selenium glides the pointer to its place over 250 ms unless told otherwise; the click is
+        # the same without the glide.
+        actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(round(x), round(y)).click()
         actions.perform()
 
