@@ -4,15 +4,45 @@
 //   {"id": 1, "do": "open", "args": ["http://127.0.0.1:8000/"]}  ->  {"id": 1, "value": null}
 // or {"id": 1, "error": "..."}. The first line out, before any request, says that Firefox is up.
 //
-// Usage: node gecko_bridge.js FIREFOX LANGUAGE WIDTH HEIGHT [PREFERENCES]; PREFERENCES, a JSON object,
-// are Firefox's own, set as it starts. puppeteer-core is found through NODE_PATH (the build tree's
+// Usage: node gecko_bridge.js FIREFOX LANGUAGE WIDTH HEIGHT [PREFERENCES [READY_PROFILE]]; PREFERENCES,
+// a JSON object, are Firefox's own, set as it starts; Firefox starts on a copy of READY_PROFILE where
+// one is named, else on a new profile. puppeteer-core is found through NODE_PATH (the build tree's
 // npm folder, where scripts/test installs it by its lockfile).
+//
+// Or: node gecko_bridge.js FIREFOX --make-profile FOLDER makes a ready profile in FOLDER, new and
+// empty: one that Firefox has started on once, with its preferences left out. Firefox spends a
+// quarter of its start filling a new profile.
 'use strict';
 
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const readline = require('readline');
 const puppeteer = require('puppeteer-core');
 
-const [firefox, language, width, height, preferences] = process.argv.slice(2);
+const [firefox, language, width, height, preferences, readyProfile] = process.argv.slice(2);
+
+// The files of a profile that hold preferences, which each start sets afresh, and puppeteer's
+// copies of them; and Firefox's locks.
+const LEFT_OUT = ['prefs.js', 'user.js', 'prefs.js.puppeteer', 'user.js.puppeteer', 'lock', '.parentlock'];
+
+async function makeProfile(folder) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: firefox, headless: true, userDataDir: folder,
+  });
+  await browser.close();
+  for (const name of LEFT_OUT) {
+    fs.rmSync(path.join(folder, name), { force: true });
+  }
+}
+
+// A copy of the ready profile for this Firefox alone, removed as the bridge ends.
+function copyOfReadyProfile() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zolvani-firefox-'));
+  process.on('exit', () => fs.rmSync(copy, { recursive: true, force: true }));
+  fs.cpSync(readyProfile, copy, { recursive: true });
+  return copy;
+}
 
 function answer(message) {
   process.stdout.write(JSON.stringify(message) + '\n');
@@ -23,6 +53,7 @@ async function main() {
     browser: 'firefox',
     executablePath: firefox,
     headless: true,
+    userDataDir: readyProfile ? copyOfReadyProfile() : undefined,
     // The page's language: navigator.language and so the decimal separator it converts with.
     extraPrefsFirefox: { 'intl.accept_languages': language, ...JSON.parse(preferences || '{}') },
   });
@@ -96,7 +127,14 @@ async function main() {
   });
 }
 
-main().catch((error) => {
-  answer({ ready: false, error: String(error && error.stack || error) });
-  process.exit(1);
-});
+if (language === '--make-profile') {
+  makeProfile(width).then(() => process.exit(0), (error) => {
+    process.stderr.write(String(error && error.stack || error) + '\n');
+    process.exit(1);
+  });
+} else {
+  main().catch((error) => {
+    answer({ ready: false, error: String(error && error.stack || error) });
+    process.exit(1);
+  });
+}

@@ -23,6 +23,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -1021,32 +1022,48 @@ SERVICE_WORKER = '/service-worker.js'
 
 class OfflinePage(PageTest):
     """The service worker: every file from its cache after the first visit; a new release replaces
-    the cache. Each test serves a copy of the folder of its own to a browser of its own."""
+    the cache. Each test serves a copy of the folder of its own at an address of its own: a port
+    that no earlier test of the class had, so that no test meets another's service worker, caches
+    or stored responses, all of which a browser keeps apart by the address's port."""
 
     @classmethod
     def setUpClass(cls):
-        pass
+        cls.browser = cls.start_browser()
+        cls.used_ports = set()
 
     @classmethod
     def tearDownClass(cls):
-        pass
+        cls.browser.quit()
+
+    def new_server(self):
+        """A server of the folder on a port that this class has not used before. The servers on
+        used ports stay open until a new port is found, so that the system hands out another."""
+        refused = []
+        try:
+            while True:
+                server = StaticServer(self.folder)
+                port = urllib.parse.urlsplit(server.url).port
+                if port not in self.used_ports:
+                    self.used_ports.add(port)
+                    return server
+                refused.append(server)
+        finally:
+            for server in refused:
+                server.stop()
 
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix='zolvani-site-'))
         shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
-        self.server = StaticServer(self.folder)
-        try:
-            self.browser = self.start_browser()
-        except BaseException:
-            self.server.stop()
-            raise
+        self.server = self.new_server()
         self.open_page()
 
     def tearDown(self):
         try:
             super().tearDown()
         finally:
-            self.browser.quit()
+            # Nothing of this test's page is left to report to the next one.
+            self.browser.open('about:blank')
+            self.browser.errors()
             self.server.stop()
             shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -13,6 +13,7 @@ which has python3-selenium.
 """
 
 import collections
+import fcntl
 import functools
 import http
 import http.server
@@ -575,12 +576,36 @@ def _strokes(keys):
     return strokes
 
 
+def _ready_profile(folder, bridge, environment):
+    """The ready profile in `folder` for this build of Firefox (its build ID, which a newer Firefox's
+    profile would not start an older one on), made first where it is missing. Tests that run at the
+    same time make it once, under a lock."""
+    build_id = re.search(r'^BuildID=(\w+)$', (pathlib.Path(FIREFOX).resolve().parent / 'application.ini').read_text(),
+                         re.MULTILINE).group(1)
+    ready = folder / build_id
+    folder.mkdir(parents=True, exist_ok=True)
+    with open(folder / 'lock', 'w') as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not ready.is_dir():
+            making = pathlib.Path(tempfile.mkdtemp(prefix='making-', dir=folder))
+            try:
+                subprocess.run(bridge + ['--make-profile', str(making)], env=environment, check=True,
+                               timeout=Gecko.START_TIMEOUT)
+                making.rename(ready)
+            finally:
+                shutil.rmtree(making, ignore_errors=True)
+    return str(ready)
+
+
 class Gecko(Browser):
     """Headless Firefox ESR, driven by puppeteer-core over WebDriver BiDi in gecko_bridge.js.
 
     node_modules: the folder where npm installed puppeteer-core ($ZOLVANI_NODE_MODULES by default).
     preferences: Firefox's own, set as it starts, such as {'ui.primaryPointerCapabilities': 1} for a
     finger as the pointer.
+    ready_profiles: where ready profiles are kept, one for each build of Firefox, made by the first
+    test that needs one ($ZOLVANI_GECKO_PROFILES by default); each Firefox starts on a copy of one.
+    Without it, each starts on a new profile.
     """
 
     engine = 'gecko'
@@ -589,16 +614,19 @@ class Gecko(Browser):
     START_TIMEOUT = 60
     TIMEOUT = 60
 
-    def __init__(self, language='en-US', width=800, height=600, node_modules=None, preferences=None):
+    def __init__(self, language='en-US', width=800, height=600, node_modules=None, preferences=None,
+                 ready_profiles=None):
         node_modules = node_modules or os.environ.get('ZOLVANI_NODE_MODULES', '')
         if not os.path.isdir(os.path.join(node_modules, 'puppeteer-core')):
             raise RuntimeError('puppeteer-core is missing from "%s" (scripts/test installs it with npm)'
                                % node_modules)
+        bridge = [shutil.which('node') or 'node', str(pathlib.Path(__file__).with_name('gecko_bridge.js')), FIREFOX]
+        environment = dict(os.environ, NODE_PATH=node_modules)
+        ready_profiles = ready_profiles or os.environ.get('ZOLVANI_GECKO_PROFILES')
+        profile = [_ready_profile(pathlib.Path(ready_profiles), bridge, environment)] if ready_profiles else []
         self._process = subprocess.Popen(
-            [shutil.which('node') or 'node', str(pathlib.Path(__file__).with_name('gecko_bridge.js')),
-             FIREFOX, language, str(width), str(height), json.dumps(preferences or {})],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
-            env=dict(os.environ, NODE_PATH=node_modules))
+            bridge + [language, str(width), str(height), json.dumps(preferences or {})] + profile,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment)
         self._answers = queue.Queue()
         threading.Thread(target=self._read_answers, daemon=True).start()
         self._last = 0
