@@ -67,7 +67,9 @@ zolvani_stage_sanitizer() {
 zolvani_stage_fuzz() {
     local dir=$ZOLVANI_ROOT/build-sanitize
     zolvani_locked_build "$dir" zolvani_sanitize_build parse_fuzz format_fuzz keypress_fuzz &&
-    "$ZOLVANI_ROOT/scripts/lib/fuzz.sh" "$dir" 30
+    # Each target fuzzes for a fixed time, so it takes as much of the CPU as it is given: at a
+    # lower priority it takes what the other stages leave, rather than slowing them.
+    nice -n 10 "$ZOLVANI_ROOT/scripts/lib/fuzz.sh" "$dir" 30
 }
 
 # The core and its tests as a 32-bit x86 program, run through user-mode emulation where the

@@ -3,16 +3,20 @@
 
 Usage: scripts/lib/tidy_cached.py BUILD_DIR CACHE_DIR FILE...
 
-A file's inputs are what clang-tidy reads for it: the file as preprocessed by its compile command
-in BUILD_DIR/compile_commands.json (with comments, which hold NOLINT markers, and macro
-definitions, which some checks read), that command, every .clang-tidy above the file and
-clang-tidy's version. Paths inside the source tree are made relative to it, so that every clone
-of the same commit shares the cache. Only a pass is remembered, as an empty file in CACHE_DIR
-named by the digest of the inputs: findings are always reported afresh.
+A file's inputs are what clang-tidy reads for it: the file and every header that it includes,
+that is, the files that the compiler named when BUILD_DIR's Ninja last built its object (`ninja
+-t deps`), which the build just before has brought up to date; its compile command in
+BUILD_DIR/compile_commands.json; every .clang-tidy above the file; and clang-tidy's version. A file
+whose object Ninja holds no current list for is read as preprocessed by its compile command
+instead, with comments (NOLINT markers) and macro definitions. Paths inside the source tree are
+made relative to it, so that every clone of the same commit shares the cache. Only a pass is
+remembered, as an empty file in CACHE_DIR named by the digest of the inputs: findings are always
+reported afresh.
 
 Exits non-zero if clang-tidy reports anything for any file, or if a file has no compile command.
 """
 import concurrent.futures
+import functools
 import hashlib
 import json
 import os
@@ -48,12 +52,45 @@ def tidy_configs(path):
     return contents
 
 
-def inputs_digest(entry, version):
+def object_inputs(build):
+    """{object: the files that the compiler read for it}, absolute, for every object whose list in
+    Ninja's log is current."""
+    build = os.path.abspath(build)
+    listing = subprocess.run(["ninja", "-C", build, "-t", "deps"], stdout=subprocess.PIPE, text=True,
+                             check=True).stdout
+    inputs, current = {}, None
+    for line in listing.splitlines():
+        if line.startswith(" "):
+            if current is not None:
+                current.append(os.path.normpath(os.path.join(build, line.strip())))
+        elif line:
+            name, _, status = line.partition(": #deps")
+            current = [] if status.endswith("(VALID)") else None
+            if current is not None:
+                inputs[os.path.normpath(os.path.join(build, name))] = current
+    return inputs
+
+
+def object_of(arguments, directory):
+    return os.path.normpath(os.path.join(directory, arguments[arguments.index("-o") + 1]))
+
+
+@functools.lru_cache(maxsize=None)
+def file_digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).digest()
+
+
+def inputs_digest(entry, version, inputs):
     arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-    preprocessed = subprocess.run(preprocess_command(arguments), cwd=entry["directory"],
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
+    read = inputs.get(object_of(arguments, entry["directory"])) if "-o" in arguments else None
+    if read is None:
+        sources = [subprocess.run(preprocess_command(arguments), cwd=entry["directory"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout]
+    else:
+        sources = [path.encode() + file_digest(path) for path in read]
     digest = hashlib.sha256()
-    for part in [version, " ".join(arguments).encode(), *tidy_configs(entry["file"]), preprocessed]:
+    for part in [version, " ".join(arguments).encode(), *tidy_configs(entry["file"]), *sources]:
         digest.update(part.replace(ROOT.encode(), b"<root>"))
         digest.update(b"\0")
     return digest.hexdigest()
@@ -67,13 +104,14 @@ def main():
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = {os.path.realpath(os.path.join(e["directory"], e["file"])): e for e in json.load(f)}
     version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE, check=True).stdout
+    inputs = object_inputs(build)
 
     def check(path):
         """(what to show, or None if it passed; whether the cache answered)."""
         entry = entries.get(path)
         if entry is None:
             return f"{path}: not in {build}/compile_commands.json\n", False
-        passed = os.path.join(cache, inputs_digest(entry, version))
+        passed = os.path.join(cache, inputs_digest(entry, version, inputs))
         if os.path.exists(passed):
             return None, True
         run = subprocess.run(["clang-tidy", "-p", build, "--quiet", path],
