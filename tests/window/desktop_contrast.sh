@@ -76,17 +76,29 @@ picture_shows() {  # RRGGBB
         [ "$(convert "$picture" -crop 43x13+275+267 -format '%k' info:)" -gt 1 ]
 }
 
+# Whether a new picture shows the ground as $1 and every control's text dark on its background as
+# $2 (listed, or the pairs). The keys that start_program sends last move the focus through the
+# Volume group's last box, which shows its text selected while it has the focus: a picture taken
+# before the program has handled them all is not yet the settled window.
+settled_as() {  # RRGGBB, listed | pairs
+    picture_shows "$1" && [ -z "$(dark_text_problem "$picture" "$2")" ]
+}
+
+expect_settled() {  # what, RRGGBB, listed | pairs, what the ground shows
+    poll 10 settled_as "$2" "$3" && return
+    picture_shows "$2" || fail "$1: the window does not show $4"
+    expect_dark_text "$picture" "$1" "$3"
+}
+
 expect_contrast() {  # what
-    poll 10 picture_shows efefef || fail "$1: the window does not show the desktop palette"
-    expect_dark_text "$picture" "$1" "$contrast_pairs"
+    expect_settled "$1" efefef "$contrast_pairs" "the desktop palette"
     # The frames' edges: a flat line in the text colour, here the Volume frame's right edge.
     [ "$(area_pixels "$picture" 424 200 1 100)" = "0 0 0" ] || fail "$1: the Volume frame's edge is not black"
     pass "$1: every control shows the desktop palette's pairs"
 }
 
 expect_listed() {  # what
-    poll 10 picture_shows 000000 || fail "$1: the window does not show its own black ground"
-    expect_dark_text "$picture" "$1" listed
+    expect_settled "$1" 000000 listed "its own black ground"
     pass "$1: every control shows its listed colours"
 }
 

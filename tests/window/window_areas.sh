@@ -72,13 +72,14 @@ measure_areas() {  # picture
     convert "$1" "${steps[@]}" null:
 }
 
-# Fails unless each area of the picture shows dark text on its background, the brightest colour
-# in it: the listed backgrounds, or under higher contrast the backgrounds of the pairs given.
-expect_dark_text() {  # picture, what, listed | "WINDOW BOX BUTTON WINDOW-TEXT" as RRGGBB
-    local picture=$1 what=$2 area name left top width height listed pair background darkest
+# Prints the first area of the picture that does not show dark text on its background, the
+# brightest colour in it (the listed backgrounds, or under higher contrast the backgrounds of the
+# pairs given), and what it shows instead; prints nothing where every area does.
+dark_text_problem() {  # picture, listed | "WINDOW BOX BUTTON WINDOW-TEXT" as RRGGBB
+    local picture=$1 area name left top width height listed pair background darkest
     local -A pairs=() measured=()
-    if [ "$3" != listed ]; then
-        read -r "pairs[window]" "pairs[box]" "pairs[button]" "pairs[window-text]" <<<"$3"
+    if [ "$2" != listed ]; then
+        read -r "pairs[window]" "pairs[box]" "pairs[button]" "pairs[window-text]" <<<"$2"
     fi
     local line
     while read -r name line; do
@@ -90,17 +91,24 @@ expect_dark_text() {  # picture, what, listed | "WINDOW BOX BUTTON WINDOW-TEXT" 
         local expected=($((16#${background:0:2})) $((16#${background:2:2})) $((16#${background:4:2})))
         local brightest=()
         IFS=' ,' read -r "brightest[0]" "brightest[1]" "brightest[2]" darkest <<<"${measured[$name]:-}"
-        [ -n "$darkest" ] || fail "$what: $name could not be measured in $picture"
-        [ "$darkest" -le 32 ] || fail "$what: $name has no dark text, its darkest pixel reaches $darkest"
+        [ -n "$darkest" ] || { echo "$name could not be measured in $picture"; return; }
+        [ "$darkest" -le 32 ] || { echo "$name has no dark text, its darkest pixel reaches $darkest"; return; }
         # Dark text only darkens: the background stays the brightest colour in the area.
         local channel
         for channel in 0 1 2; do
             [ "${brightest[channel]}" -le "${expected[channel]}" ] ||
-                fail "$what: $name shows light text, ${brightest[*]} on $background"
+                { echo "$name shows light text, ${brightest[*]} on $background"; return; }
             [ "${brightest[channel]}" -eq "${expected[channel]}" ] ||
-                fail "$what: $name does not show its background $background, brightest ${brightest[*]}"
+                { echo "$name does not show its background $background, brightest ${brightest[*]}"; return; }
         done
     done
+}
+
+# Fails unless each area of the picture shows dark text on its background (dark_text_problem).
+expect_dark_text() {  # picture, what, listed | "WINDOW BOX BUTTON WINDOW-TEXT" as RRGGBB
+    local problem
+    problem=$(dark_text_problem "$1" "$3")
+    [ -z "$problem" ] || fail "$2: $problem"
 }
 
 # Clicks Exit ($exit_button_centre in $window) and sees the program ($program_pid) end with
