@@ -50,12 +50,18 @@ class SpeechLog:
 
     # The text, then the voice it is spoken in: "SPEECH OUTPUT: '212' {'established': False}".
     _LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
+    # What a failed wait shows of the log after its mark: the events that Orca heard, what it made
+    # of them, and what it spoke. Why something was not spoken is found there.
+    _TOLD = re.compile(r'EVENT MANAGER: \S+ for |Ignoring|Skipping|WEB: |SPEECH OUTPUT: ')
+    _TOLD_LINES = 150
 
     def __init__(self, path):
         self.path = path
         self._file = None
         self._partial = ''
         self._utterances = []
+        self._lines = []  # each line of the log read so far
+        self._utterance_lines = []  # the index in _lines of each utterance's line
 
     def close(self):
         if self._file:
@@ -73,6 +79,8 @@ class SpeechLog:
             found = self._LINE.search(line)
             if found:
                 self._utterances.append(found.group(1))
+                self._utterance_lines.append(len(self._lines))
+            self._lines.append(line)
 
     def utterances(self, since=0):
         """What Orca has spoken so far, from the mark `since` on."""
@@ -94,7 +102,16 @@ class SpeechLog:
         try:
             return wait_until(found, timeout, what or 'Orca speaking it') - 1
         except TimeoutError as error:
-            raise TimeoutError('%s; it spoke %r' % (error, self._utterances[since:])) from None
+            raise TimeoutError('%s; it spoke %r\n%s' % (error, self._utterances[since:], self._told(since))) from None
+
+    def _told(self, since):
+        """The log's lines of events and speech from the utterance before the mark `since` on."""
+        start = self._utterance_lines[since - 1] if since > 0 else 0
+        told = [line for line in self._lines[start:] if self._TOLD.search(line)]
+        shown = told[-self._TOLD_LINES:]
+        return "Orca's log from the utterance before the mark%s:\n%s" % (
+            ', its last %d lines of events and speech' % len(shown) if len(shown) < len(told) else '',
+            '\n'.join(shown))
 
     def wait_for_text(self, text, since, timeout=30):
         """Waits until an utterance after the mark `since` contains `text`; gives its index."""
