@@ -60,8 +60,6 @@ class SpeechLog:
         self._file = None
         self._partial = ''
         self._utterances = []
-        self._lines = []  # each line of the log read so far
-        self._utterance_lines = []  # the index in _lines of each utterance's line
 
     def close(self):
         if self._file:
@@ -79,8 +77,6 @@ class SpeechLog:
             found = self._LINE.search(line)
             if found:
                 self._utterances.append(found.group(1))
-                self._utterance_lines.append(len(self._lines))
-            self._lines.append(line)
 
     def utterances(self, since=0):
         """What Orca has spoken so far, from the mark `since` on."""
@@ -105,9 +101,12 @@ class SpeechLog:
             raise TimeoutError('%s; it spoke %r\n%s' % (error, self._utterances[since:], self._told(since))) from None
 
     def _told(self, since):
-        """The log's lines of events and speech from the utterance before the mark `since` on."""
-        start = self._utterance_lines[since - 1] if since > 0 else 0
-        told = [line for line in self._lines[start:] if self._TOLD.search(line)]
+        """The log's lines of events and speech from the utterance before the mark `since` on, read
+        from the log again: only a failure needs them."""
+        lines = self.path.read_text(encoding='utf-8', errors='replace').split('\n')
+        speech = [index for index, line in enumerate(lines) if self._LINE.search(line)]
+        start = speech[since - 1] if since > 0 else 0
+        told = [line for line in lines[start:] if self._TOLD.search(line)]
         shown = told[-self._TOLD_LINES:]
         return "Orca's log from the utterance before the mark%s:\n%s" % (
             ', its last %d lines of events and speech' % len(shown) if len(shown) < len(told) else '',
