@@ -37,10 +37,12 @@ def chromium(profile, language, url):
             '--accept-lang=' + language, url]
 
 
-# No first-run tab or question that would take the focus from the page.
+# No first-run tab or question that would take the focus from the page, and no New Tab page
+# loaded in the background: Orca announces that load when it ends, over whatever it was saying.
 FIREFOX_QUIET_PREFERENCES = {
     'browser.shell.checkDefaultBrowser': False,
     'browser.aboutwelcome.enabled': False,
+    'browser.newtab.preload': False,
     'datareporting.policy.dataSubmissionEnabled': False,
     'toolkit.telemetry.reportingpolicy.firstRun': False,
 }
