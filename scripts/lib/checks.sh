@@ -96,8 +96,9 @@ zolvani_stage_tidy() {
 
 # zolva101.exe and its zip for 64-bit and 32-bit Windows, cross-built with MinGW-w64. The 64-bit
 # build's tests run under Wine, in Wine prefixes inside the build folder; each test ends its own,
-# and the emulator's shared one is ended afterwards (nothing runs on in the ready one). wine64 cannot run 32-bit programs, so the 32-bit build's exe is inspected and
-# its resources held against the 64-bit exe's, which the Wine tests read.
+# and the emulator's shared one is ended afterwards (nothing runs on in the ready one). wine64
+# cannot run 32-bit programs, so the 32-bit build's exe is inspected and its resources held
+# against the 64-bit exe's, which the Wine tests read.
 zolvani_stage_windows() {
     local win64=$ZOLVANI_ROOT/build-win64 win32=$ZOLVANI_ROOT/build-win32 status=0
     local common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" -DZOLVANI_WARNINGS_AS_ERRORS=ON
