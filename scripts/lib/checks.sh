@@ -33,7 +33,8 @@ zolvani_locked_build() {
 # The main build: everything where the main build's tests or clang-tidy are to run; else only the
 # tools that the cross builds run while they build.
 zolvani_main_build() {  # all | tools
-    zolvani_configure -DZOLVANI_TESTS=ON -DZOLVANI_BENCH=ON -DZOLVANI_WARNINGS_AS_ERRORS=ON &&
+    zolvani_configure -DZOLVANI_TESTS=ON -DZOLVANI_BENCH=ON -DZOLVANI_WARNINGS_AS_ERRORS=ON \
+        "${ZOLVANI_TEST_LINKER[@]}" &&
     if [ "$1" = all ]; then
         cmake --build "$ZOLVANI_BUILD"
     else
@@ -52,7 +53,8 @@ zolvani_sanitize_build() {  # [TARGET...]
     local dir=$ZOLVANI_ROOT/build-sanitize targets=()
     [ $# -eq 0 ] || targets=(--target "$@")
     cmake -S "$ZOLVANI_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" \
-        -DCMAKE_CXX_COMPILER=clang++ -DZOLVANI_BENCH=OFF -DZOLVANI_FUZZ=ON -DZOLVANI_WARNINGS_AS_ERRORS=ON \
+        "${ZOLVANI_TEST_LINKER[@]}" -DCMAKE_CXX_COMPILER=clang++ -DZOLVANI_BENCH=OFF -DZOLVANI_FUZZ=ON \
+        -DZOLVANI_WARNINGS_AS_ERRORS=ON \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" &&
     cmake --build "$dir" "${targets[@]}"
 }
@@ -77,7 +79,8 @@ zolvani_stage_fuzz() {
 zolvani_stage_i686() {
     local dir=$ZOLVANI_ROOT/build-i686
     cmake -S "$ZOLVANI_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ZOLVANI_LAUNCHER[@]}" \
-        -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-linux.cmake" -DZOLVANI_WINDOW=OFF -DZOLVANI_BENCH=OFF \
+        "${ZOLVANI_TEST_LINKER[@]}" -DCMAKE_TOOLCHAIN_FILE="$ZOLVANI_ROOT/cmake/i686-linux.cmake" \
+        -DZOLVANI_WINDOW=OFF -DZOLVANI_BENCH=OFF \
         -DZOLVANI_WARNINGS_AS_ERRORS=ON -DZOLVANI_GTEST_SOURCE=/usr/src/googletest &&
     cmake --build "$dir" &&
     zolvani_ctest "$dir"
