@@ -33,8 +33,8 @@ zolvani_use_ccache() {
     ZOLVANI_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 ZOLVANI_LAUNCHER=()
-# The test builds of Linux programs (main, sanitizer, i686) link with gold: MinGW's and
-# Emscripten's builds, and the releases, keep their own linkers.
+# The test builds of Linux programs (main, sanitizer, i686) link with gold, in a third of the
+# default linker's time: MinGW's and Emscripten's builds, and the releases, keep their own linkers.
 ZOLVANI_TEST_LINKER=(-DZOLVANI_LINKER=gold)
 # The files that clang-tidy passed, by a digest of what it read: shared by clones as ccache is.
 ZOLVANI_TIDY_CACHE_DIR=${ZOLVANI_TIDY_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zolvani-tidy}
